@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Installs every Debian package that the build, the demo and the tests need.
+# Safe to run more than once.
+set -euo pipefail
+
+packages=(
+  build-essential cmake pkg-config clang-format
+  qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-multimedia-dev libgl1-mesa-dev
+  libqt6sql6 qt6-translations-l10n
+  libpq-dev postgresql-15 postgresql-15-orafce postgresql-contrib
+  libcups2-dev cups cups-client cups-bsd
+  googletest libgtest-dev libgmock-dev
+  xvfb xauth fonts-dejavu-core
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+
+if [ "${#missing[@]}" -gt 0 ]; then
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update
+  apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+
+# Debian starts a cluster and a cupsd when the packages install; the project
+# runs private ones, so stop the system services when they exist.
+if command -v pg_ctlcluster >/dev/null 2>&1; then
+  for c in $(pg_lsclusters -h 2>/dev/null | awk '{print $1"/"$2}'); do
+    pg_ctlcluster ${c/\// } stop >/dev/null 2>&1 || true
+  done
+fi
+exit 0

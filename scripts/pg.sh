@@ -1,0 +1,171 @@
+#!/usr/bin/env bash
+# A private PostgreSQL cluster holding the ERP database stand-in (erp/*.sql).
+#
+#   pg.sh start DIR   stop whatever cluster was left in DIR, create a fresh one,
+#                     load erp/ into the database "torel" and write a new role
+#                     password to DIR/role-password (0600, root only)
+#   pg.sh stop DIR    stop the cluster and remove DIR
+#   pg.sh env DIR     print the client environment for DIR
+#
+# The server runs as the postgres user (initdb refuses root), listens on a
+# socket in DIR only, and trades durability for speed: it holds test data.
+set -euo pipefail
+export LC_COLLATE=C # erp/*.sql load in byte order of their names
+
+PG_BIN=${PG_BIN:-/usr/lib/postgresql/15/bin}
+ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+ERP_DIR=$ROOT/erp
+
+die() {
+  echo "pg.sh: $*" >&2
+  exit 1
+}
+
+usage() {
+  echo "usage: pg.sh start|stop|env DIR" >&2
+  exit 2
+}
+
+as_postgres() {
+  runuser -u postgres -- "$@"
+}
+
+# The socket path ends up as DIR/.s.PGSQL.5432 and must fit in sun_path.
+check_dir() {
+  local dir=$1
+  [[ $dir == /* ]] || die "DIR must be an absolute path: $dir"
+  [[ $dir != / ]] || die "refusing to use / as DIR"
+  ((${#dir} <= 90)) || die "DIR is too long for a socket path (${#dir} > 90): $dir"
+}
+
+# DIR is wiped: refuse a folder that holds anything but a cluster of ours.
+check_wipeable() {
+  local dir=$1
+  [[ -e $dir ]] || return 0
+  [[ -d $dir ]] || die "$dir is not a folder"
+  [[ -z $(ls -A "$dir") || -f $dir/data/PG_VERSION || -f $dir/initdb.log ]] ||
+    die "refusing to remove $dir: it does not hold a cluster made by pg.sh"
+}
+
+# Waits (bounded) until a process is gone or only a zombie is left of it.
+wait_gone() {
+  local pid=$1 i state
+  for ((i = 0; i < 200; i++)); do
+    [[ -r /proc/$pid/stat ]] || return 0
+    state=$(awk '{print $3}' "/proc/$pid/stat" 2>/dev/null || echo X)
+    [[ $state == Z || $state == X ]] && return 0
+    sleep 0.05
+  done
+  return 1
+}
+
+# True when pid is a live (not zombie) postmaster of the data folder: a stale
+# postmaster.pid may name a process that is gone, a zombie, or someone else's.
+is_postmaster_of() {
+  local pid=$1 data=$2 state
+  [[ $pid =~ ^[0-9]+$ && -r /proc/$pid/stat ]] || return 1
+  state=$(awk '{print $3}' "/proc/$pid/stat" 2>/dev/null || echo X)
+  [[ $state != Z && $state != X ]] || return 1
+  tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null | grep -qF -- "$data"
+}
+
+stop_cluster() {
+  local dir=$1 data=$1/data pid
+  [[ -f $data/postmaster.pid ]] || return 0
+  pid=$(head -n 1 "$data/postmaster.pid" 2>/dev/null || true)
+  is_postmaster_of "$pid" "$data" || return 0
+  if as_postgres "$PG_BIN/pg_ctl" -D "$data" -m immediate -w -t 5 stop >/dev/null 2>&1; then
+    return 0
+  fi
+  # A killed postmaster can linger as a zombie, which pg_ctl takes for a
+  # running server: kill it by its pid and only wait for it to stop running.
+  kill -KILL "$pid" 2>/dev/null || true
+  wait_gone "$pid" || die "the server of $dir (pid $pid) does not stop"
+}
+
+# 29 characters of A-Z and 0-9, drawn without modulo bias.
+random_password() {
+  local alphabet=ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 out='' b
+  while ((${#out} < 29)); do
+    for b in $(od -An -tu1 -N64 /dev/urandom); do
+      ((b < 252)) || continue
+      out+=${alphabet:b % 36:1}
+      ((${#out} < 29)) || break
+    done
+  done
+  printf '%s' "$out"
+}
+
+start() {
+  local dir=$1 data=$1/data log=$1/server.log pw station
+  check_dir "$dir"
+  command -v runuser >/dev/null || die "runuser is missing"
+  [[ -x $PG_BIN/initdb ]] || die "PostgreSQL 15 is not installed in $PG_BIN"
+  compgen -G "$ERP_DIR/*.sql" >/dev/null || die "no SQL files in $ERP_DIR"
+
+  check_wipeable "$dir"
+  stop_cluster "$dir"
+  rm -rf "$dir"
+  mkdir -p "$dir"
+  chown postgres:postgres "$dir"
+  chmod 700 "$dir"
+
+  if ! as_postgres "$PG_BIN/initdb" -D "$data" -U postgres -A trust -E UTF8 \
+    --locale=C.UTF-8 --no-sync --no-instructions >"$dir/initdb.log" 2>&1; then
+    tail -n 20 "$dir/initdb.log" >&2
+    die "initdb failed"
+  fi
+  cat >>"$data/postgresql.conf" <<EOF
+
+# private test cluster
+listen_addresses = ''
+unix_socket_directories = '$dir'
+fsync = off
+synchronous_commit = off
+full_page_writes = off
+EOF
+
+  if ! as_postgres "$PG_BIN/pg_ctl" -D "$data" -l "$log" -w -t 30 start >/dev/null 2>&1; then
+    echo "pg.sh: the server did not start; end of $log:" >&2
+    tail -n 30 "$log" >&2 || true
+    exit 1
+  fi
+
+  pw=$(random_password)
+  station=$(uname -n | tr '[:lower:]' '[:upper:]')
+  (umask 077 && printf '%s' "$pw" >"$dir/role-password")
+  chmod 600 "$dir/role-password"
+
+  local psql=("$PG_BIN/psql" -X -q -h "$dir" -U postgres -v ON_ERROR_STOP=1)
+  "${psql[@]}" -d postgres -c "CREATE DATABASE torel" >/dev/null ||
+    die "could not create the database torel"
+
+  # The password reaches psql through its environment, never its command line.
+  local files=() f
+  for f in "$ERP_DIR"/*.sql; do files+=(-f "$f"); done
+  if ! PRELABEL_ROLE_PASSWORD=$pw "${psql[@]}" -d torel -v estacao="$station" \
+    -c '\getenv role_password PRELABEL_ROLE_PASSWORD' "${files[@]}" >"$dir/load.log" 2>&1; then
+    tail -n 30 "$dir/load.log" >&2
+    die "loading $ERP_DIR into torel failed (see $dir/load.log)"
+  fi
+}
+
+stop() {
+  local dir=$1
+  check_dir "$dir"
+  check_wipeable "$dir"
+  stop_cluster "$dir"
+  rm -rf "$dir"
+}
+
+[[ $# -eq 2 ]] || usage
+case $1 in
+  start) start "$2" ;;
+  stop) stop "$2" ;;
+  env)
+    check_dir "$2"
+    printf 'export PGHOST=%q PGUSER=operador PGDATABASE=torel TOREL_ROLE_PASSWORD_FILE=%q\n' \
+      "$2" "$2/role-password"
+    ;;
+  *) usage ;;
+esac

@@ -1,0 +1,319 @@
+#include "data/Database.h"
+
+#include "data/DbError.h"
+#include "data/PgValues.h"
+#include "data/Query.h"
+
+#include <libpq-fe.h>
+
+#include <memory>
+#include <vector>
+
+namespace data {
+
+namespace {
+
+std::mutex& registryMutex() {
+    static std::mutex m;
+    return m;
+}
+
+std::vector<Database*>& registry() {
+    static std::vector<Database*> r;
+    return r;
+}
+
+struct ResultDeleter {
+    void operator()(PGresult* r) const { PQclear(r); }
+};
+using ResultPtr = std::unique_ptr<PGresult, ResultDeleter>;
+
+QString field(const PGresult* r, int code) {
+    const char* v = r ? PQresultErrorField(r, code) : nullptr;
+    return v ? QString::fromUtf8(v) : QString();
+}
+
+// Parameter names of the ERP's own database layer that mean a libpq keyword.
+QString libpqKeyword(const QString& name) {
+    const QString upper = name.trimmed().toUpper();
+    if (upper == QLatin1String("USER NAME"))
+        return QStringLiteral("user");
+    if (upper == QLatin1String("SERVER NAME"))
+        return QStringLiteral("host");
+    if (upper == QLatin1String("DATABASE NAME"))
+        return QStringLiteral("dbname");
+    const QString lower = name.trimmed().toLower();
+    static const QStringList known = [] {
+        QStringList k;
+        PQconninfoOption* opts = PQconndefaults();
+        for (PQconninfoOption* o = opts; o && o->keyword; ++o)
+            k << QString::fromLatin1(o->keyword);
+        PQconninfoFree(opts);
+        return k;
+    }();
+    return known.contains(lower) ? lower : QString();
+}
+
+} // namespace
+
+Database::Database(const QString& name) : m_name(name) {
+    std::lock_guard g(registryMutex());
+    registry().push_back(this);
+}
+
+Database::~Database() {
+    closeDatasets();
+    {
+        std::lock_guard g(registryMutex());
+        std::erase(registry(), this);
+    }
+    if (m_owned && m_conn)
+        PQfinish(m_conn);
+}
+
+Database* Database::find(const QString& name) {
+    std::lock_guard g(registryMutex());
+    for (Database* db : registry())
+        if (db->m_name.compare(name.trimmed(), Qt::CaseInsensitive) == 0)
+            return db;
+    return nullptr;
+}
+
+Database& Database::get(const QString& name) {
+    if (Database* db = find(name))
+        return *db;
+    throw DbError::local(QStringLiteral("Database '%1' not found").arg(name));
+}
+
+QStringList Database::params() const {
+    return m_params;
+}
+
+void Database::setParams(const QString& text) {
+    QStringList lines;
+    for (const QString& line : text.split(QRegularExpression(QStringLiteral("\r\n|\n|\r"))))
+        if (!line.isEmpty())
+            lines << line;
+    setParams(lines);
+}
+
+void Database::setParams(const QStringList& lines) {
+    m_params = lines;
+}
+
+QString Database::param(const QString& name) const {
+    for (const QString& line : m_params) {
+        const auto eq = line.indexOf(QLatin1Char('='));
+        if (eq >= 0 && line.left(eq).compare(name, Qt::CaseInsensitive) == 0)
+            return line.mid(eq + 1);
+    }
+    return {};
+}
+
+void Database::adopt(pg_conn* conn) {
+    auto g = lock();
+    if (m_conn && m_owned)
+        PQfinish(m_conn);
+    m_conn = conn;
+    m_owned = false;
+    m_inTransaction = false;
+    if (m_conn && PQclientEncoding(m_conn) != pg_char_to_encoding("UTF8"))
+        PQsetClientEncoding(m_conn, "UTF8");
+}
+
+pg_conn* Database::release() {
+    auto g = lock();
+    pg_conn* c = m_conn;
+    if (m_owned && c) {
+        PQfinish(c);
+        c = nullptr;
+    }
+    m_conn = nullptr;
+    m_owned = false;
+    m_inTransaction = false;
+    return c;
+}
+
+void Database::open() {
+    auto g = lock();
+    if (m_conn)
+        return;
+    std::vector<QByteArray> keys, values;
+    for (const QString& line : m_params) {
+        const auto eq = line.indexOf(QLatin1Char('='));
+        if (eq < 0)
+            continue;
+        const QString key = libpqKeyword(line.left(eq));
+        if (!key.isEmpty()) {
+            keys.push_back(key.toUtf8());
+            values.push_back(line.mid(eq + 1).toUtf8());
+        }
+    }
+    std::vector<const char*> k, v;
+    for (size_t i = 0; i < keys.size(); ++i) {
+        k.push_back(keys[i].constData());
+        v.push_back(values[i].constData());
+    }
+    k.push_back(nullptr);
+    v.push_back(nullptr);
+    PGconn* conn = PQconnectdbParams(k.data(), v.data(), 0);
+    if (!conn || PQstatus(conn) != CONNECTION_OK) {
+        const QString msg =
+            conn ? QString::fromUtf8(PQerrorMessage(conn)).trimmed() : QStringLiteral("out of memory");
+        if (conn)
+            PQfinish(conn);
+        throw DbError(QStringLiteral("08001"), msg, {}, true);
+    }
+    PQsetClientEncoding(conn, "UTF8");
+    m_conn = conn;
+    m_owned = true;
+    if (m_afterConnect) {
+        try {
+            m_afterConnect(*this);
+        } catch (...) {
+            close();
+            throw;
+        }
+    }
+}
+
+void Database::close() {
+    closeDatasets();
+    auto g = lock();
+    if (m_conn && m_owned)
+        PQfinish(m_conn);
+    m_conn = nullptr;
+    m_owned = false;
+    m_inTransaction = false;
+}
+
+bool Database::isConnected() const {
+    return m_conn != nullptr;
+}
+
+void Database::registerDataset(Query* q) {
+    std::lock_guard g(m_datasetMutex);
+    m_datasets.insert(q);
+}
+
+void Database::unregisterDataset(Query* q) {
+    std::lock_guard g(m_datasetMutex);
+    m_datasets.erase(q);
+}
+
+void Database::closeDatasets() {
+    std::set<Query*> open;
+    {
+        std::lock_guard g(m_datasetMutex);
+        open.swap(m_datasets);
+    }
+    for (Query* q : open)
+        q->close();
+}
+
+void Database::raiseFromConnection(const QString& fallback) {
+    const bool lost = !m_conn || PQstatus(m_conn) == CONNECTION_BAD;
+    const QString msg = m_conn ? QString::fromUtf8(PQerrorMessage(m_conn)).trimmed() : fallback;
+    throw DbError(lost ? QStringLiteral("08006") : QStringLiteral("XX000"), msg.isEmpty() ? fallback : msg,
+                  {}, lost);
+}
+
+FieldKind Database::kindOf(unsigned oid) {
+    if (auto k = builtinKind(oid))
+        return *k;
+    if (auto it = m_kindCache.constFind(oid); it != m_kindCache.constEnd())
+        return *it;
+    // Types of extensions (and domains) are classified by their category.
+    const QByteArray oidText = QByteArray::number(oid);
+    const char* values[] = {oidText.constData()};
+    ResultPtr r(
+        PQexecParams(m_conn,
+                     "SELECT coalesce(b.typcategory, t.typcategory), coalesce(b.oid, t.oid) "
+                     "FROM pg_type t LEFT JOIN pg_type b ON b.oid = t.typbasetype WHERE t.oid = $1::oid",
+                     1, nullptr, values, nullptr, nullptr, 0));
+    FieldKind kind = FieldKind::Other;
+    if (PQresultStatus(r.get()) == PGRES_TUPLES_OK && PQntuples(r.get()) == 1) {
+        const unsigned base = QByteArray(PQgetvalue(r.get(), 0, 1)).toUInt();
+        if (auto k = builtinKind(base))
+            kind = *k;
+        else
+            kind = kindOfCategory(PQgetvalue(r.get(), 0, 0)[0]);
+    }
+    m_kindCache.insert(oid, kind);
+    return kind;
+}
+
+void Database::executeCommand(const QString& text) {
+    execute(text, {});
+}
+
+ResultTable Database::execute(const QString& text, const std::vector<Param>& params) {
+    auto g = lock();
+    if (!m_conn)
+        throw DbError(QStringLiteral("08003"), QStringLiteral("Database '%1' is not connected").arg(m_name),
+                      {}, true);
+
+    std::vector<PgParam> pg;
+    pg.reserve(params.size());
+    for (const Param& p : params)
+        pg.push_back(toPgParam(p));
+    std::vector<unsigned> types;
+    std::vector<const char*> values;
+    std::vector<int> lengths, formats;
+    for (const PgParam& p : pg) {
+        types.push_back(p.oid);
+        values.push_back(p.isNull ? nullptr : p.bytes.constData());
+        lengths.push_back(static_cast<int>(p.bytes.size()));
+        formats.push_back(p.binary ? 1 : 0);
+    }
+    const QByteArray sql = text.toUtf8();
+    ResultPtr r(PQexecParams(m_conn, sql.constData(), static_cast<int>(pg.size()), types.data(),
+                             values.data(), lengths.data(), formats.data(), 0));
+    if (!r)
+        raiseFromConnection(QStringLiteral("no result from the server"));
+    const ExecStatusType status = PQresultStatus(r.get());
+    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK && status != PGRES_EMPTY_QUERY) {
+        const bool lost = PQstatus(m_conn) == CONNECTION_BAD;
+        QString state = field(r.get(), PG_DIAG_SQLSTATE);
+        QString message = field(r.get(), PG_DIAG_MESSAGE_PRIMARY);
+        if (message.isEmpty())
+            message = QString::fromUtf8(PQresultErrorMessage(r.get())).trimmed();
+        if (message.isEmpty())
+            message = QString::fromUtf8(PQerrorMessage(m_conn)).trimmed();
+        if (state.isEmpty())
+            state = lost ? QStringLiteral("08006") : QStringLiteral("XX000");
+        throw DbError(state, message, field(r.get(), PG_DIAG_MESSAGE_DETAIL), lost);
+    }
+
+    ResultTable out;
+    out.rowsAffected = QByteArray(PQcmdTuples(r.get())).toLongLong();
+    if (status != PGRES_TUPLES_OK)
+        return out;
+    out.hasRows = true;
+    const int nf = PQnfields(r.get());
+    for (int c = 0; c < nf; ++c) {
+        FieldInfo f;
+        f.serverName = QString::fromUtf8(PQfname(r.get(), c));
+        f.typeOid = PQftype(r.get(), c);
+        f.kind = kindOf(f.typeOid);
+        out.fields.push_back(f);
+    }
+    nameFields(out.fields);
+    const int nr = PQntuples(r.get());
+    out.rows.reserve(nr);
+    for (int row = 0; row < nr; ++row) {
+        Row line;
+        line.reserve(nf);
+        for (int c = 0; c < nf; ++c) {
+            if (PQgetisnull(r.get(), row, c))
+                line.emplace_back();
+            else
+                line.push_back(
+                    fromPgText(out.fields[c], PQgetvalue(r.get(), row, c), PQgetlength(r.get(), row, c)));
+        }
+        out.rows.push_back(std::move(line));
+    }
+    return out;
+}
+
+} // namespace data

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "data/Types.h"
+
+#include <QHash>
+#include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <mutex>
+#include <set>
+
+struct pg_conn;
+
+namespace data {
+
+class Query;
+
+// A named connection. Every statement of the module names its connection, and
+// a process-wide registry finds it by name without regard to letter case.
+// A Database either adopts a connection opened by someone else (and never
+// closes it) or logs in by itself from its parameter list.
+//
+// One recursive mutex serialises statements: two threads never run statements
+// on one connection at once. A Transaction holds it from BEGIN to the end.
+class Database {
+public:
+    explicit Database(const QString& name);
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    static Database* find(const QString& name);
+    // Like find, but a missing name is a DbError.
+    static Database& get(const QString& name);
+
+    const QString& name() const { return m_name; }
+
+    // Parameter list: "name=value" lines.
+    QStringList params() const;
+    void setParams(const QString& text);
+    void setParams(const QStringList& lines);
+    QString param(const QString& name) const;
+
+    // Runs after each login of the Database's own (never after adopt).
+    void setAfterConnect(std::function<void(Database&)> handler) { m_afterConnect = std::move(handler); }
+
+    void adopt(pg_conn* conn);
+    pg_conn* release();
+    // Logs in with the libpq keywords of the parameter list (plus the
+    // environment), then runs the after-connect handler; a failure of either
+    // leaves the Database closed and is raised.
+    void open();
+    void close();
+    bool isConnected() const;
+    bool ownsConnection() const { return m_owned; }
+
+    // Closes every open query of this Database (used when the connection is swapped).
+    void closeDatasets();
+
+    ResultTable execute(const QString& text, const std::vector<Param>& params);
+    // Runs a statement without parameters (BEGIN, COMMIT...).
+    void executeCommand(const QString& text);
+
+    std::unique_lock<std::recursive_mutex> lock() { return std::unique_lock(m_mutex); }
+
+private:
+    friend class Query;
+    friend class Transaction;
+    void registerDataset(Query* q);
+    void unregisterDataset(Query* q);
+    FieldKind kindOf(unsigned oid);
+    [[noreturn]] void raiseFromConnection(const QString& fallback);
+
+    QString m_name;
+    QStringList m_params;
+    std::function<void(Database&)> m_afterConnect;
+    pg_conn* m_conn = nullptr;
+    bool m_owned = false;
+    bool m_inTransaction = false;
+    std::recursive_mutex m_mutex;
+    std::mutex m_datasetMutex;
+    std::set<Query*> m_datasets;
+    QHash<unsigned, FieldKind> m_kindCache;
+};
+
+} // namespace data

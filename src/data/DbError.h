@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+#include <stdexcept>
+
+namespace data {
+
+// The one failure type of the data layer. Its text carries the SQLSTATE and
+// the server's message ("SQLSTATE 23505: duplicate key ..."), which is what
+// the server-side error catalogue matches its patterns against.
+class DbError : public std::runtime_error {
+public:
+    DbError(const QString& sqlState, const QString& message, const QString& detail = {},
+            bool connectionLost = false);
+
+    // An error raised by the layer itself (no server involved).
+    static DbError local(const QString& message);
+
+    const QString& sqlState() const { return m_sqlState; }
+    const QString& serverMessage() const { return m_message; }
+    const QString& detail() const { return m_detail; }
+    bool isConnectionLost() const { return m_connectionLost; }
+    QString text() const { return QString::fromUtf8(what()); }
+
+private:
+    QString m_sqlState;
+    QString m_message;
+    QString m_detail;
+    bool m_connectionLost;
+};
+
+} // namespace data

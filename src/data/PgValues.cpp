@@ -1,0 +1,245 @@
+#include "data/PgValues.h"
+
+#include "data/DateTime.h"
+#include "data/DbError.h"
+
+#include <libpq-fe.h>
+
+#include <QSet>
+#include <QTimeZone>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <stdexcept>
+
+namespace data {
+
+namespace {
+// Type oids of the server's built-in types (pg_type.dat).
+enum : unsigned {
+    kBool = 16,
+    kBytea = 17,
+    kChar = 18,
+    kName = 19,
+    kInt8 = 20,
+    kInt2 = 21,
+    kInt4 = 23,
+    kText = 25,
+    kOid = 26,
+    kFloat4 = 700,
+    kFloat8 = 701,
+    kBpchar = 1042,
+    kVarchar = 1043,
+    kDate = 1082,
+    kTimestamp = 1114,
+    kTimestamptz = 1184,
+    kNumeric = 1700,
+};
+
+QByteArray timestampText(double days, bool dateOnly) {
+    QDateTime dt = fromDays(days);
+    if (dateOnly)
+        dt.setTime(QTime(0, 0));
+    return dt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")).toLatin1();
+}
+
+std::optional<double> parseTimestamp(const char* s) {
+    int y = 0, mo = 0, d = 0, h = 0, mi = 0, consumed = 0;
+    double sec = 0;
+    if (std::sscanf(s, "%d-%d-%d%n", &y, &mo, &d, &consumed) != 3)
+        return std::nullopt;
+    const char* rest = s + consumed;
+    int timeConsumed = 0;
+    if (*rest == ' ' && std::sscanf(rest, " %d:%d:%lf%n", &h, &mi, &sec, &timeConsumed) == 3)
+        rest += timeConsumed;
+    const int wholeSec = static_cast<int>(sec);
+    const int ms = static_cast<int>(std::lround((sec - wholeSec) * 1000));
+    QDateTime dt(QDate(y, mo, d), QTime(h, mi, wholeSec).addMSecs(ms));
+    if (*rest == '+' || *rest == '-') { // timestamptz: shown in local time
+        int oh = 0, om = 0;
+        const int n = std::sscanf(rest + 1, "%d:%d", &oh, &om);
+        const int offset = (oh * 3600 + (n == 2 ? om * 60 : 0)) * (*rest == '-' ? -1 : 1);
+        dt = QDateTime(dt.date(), dt.time(), QTimeZone(offset)).toLocalTime();
+    }
+    if (!dt.isValid())
+        return std::nullopt;
+    return toDays(dt);
+}
+} // namespace
+
+QByteArray numberLiteral(double v) {
+    if (std::isnan(v))
+        return "NaN";
+    if (std::isinf(v))
+        return v > 0 ? "Infinity" : "-Infinity";
+    char buf[64];
+    auto res = std::to_chars(buf, buf + sizeof buf, v);
+    return QByteArray(buf, static_cast<int>(res.ptr - buf));
+}
+
+PgParam toPgParam(const Param& p) {
+    PgParam out;
+    ParamType type = p.type;
+    if (type == ParamType::Unknown) {
+        switch (p.value.type()) {
+        case Variant::Type::Number:
+            type = ParamType::Float;
+            break;
+        case Variant::Type::Integer:
+            type = ParamType::Integer;
+            break;
+        case Variant::Type::Text:
+            type = ParamType::String;
+            break;
+        case Variant::Type::DateTime:
+            type = ParamType::DateTime;
+            break;
+        case Variant::Type::Bytes:
+            type = ParamType::Blob;
+            break;
+        case Variant::Type::Null:
+            break;
+        }
+    }
+    switch (type) {
+    case ParamType::Float:
+        out.oid = kNumeric;
+        break;
+    case ParamType::Integer:
+        out.oid = kInt8;
+        break;
+    case ParamType::Date:
+    case ParamType::DateTime:
+        out.oid = kTimestamp;
+        break;
+    case ParamType::Blob:
+        out.oid = kBytea;
+        out.binary = true;
+        break;
+    case ParamType::String:
+    case ParamType::Unknown:
+        out.oid = 0;
+        break;
+    }
+    if (p.value.isNull())
+        return out;
+    out.isNull = false;
+    try {
+        switch (type) {
+        case ParamType::Float:
+            out.bytes = numberLiteral(p.value.toDouble());
+            break;
+        case ParamType::Integer:
+            out.bytes = QByteArray::number(static_cast<qlonglong>(p.value.toInt64()));
+            break;
+        case ParamType::Date:
+            out.bytes = timestampText(p.value.toDateTime(), true);
+            break;
+        case ParamType::DateTime:
+            out.bytes = timestampText(p.value.toDateTime(), false);
+            break;
+        case ParamType::Blob:
+            out.bytes = p.value.toBytes();
+            break;
+        case ParamType::String:
+        case ParamType::Unknown:
+            out.bytes = p.value.toString().toUtf8();
+            break;
+        }
+    } catch (const std::exception& e) {
+        throw DbError::local(QStringLiteral("Parameter '%1': %2").arg(p.name, QString::fromUtf8(e.what())));
+    }
+    return out;
+}
+
+std::optional<FieldKind> builtinKind(unsigned oid) {
+    switch (oid) {
+    case kBool:
+    case kInt8:
+    case kInt2:
+    case kInt4:
+    case kOid:
+        return FieldKind::Integer;
+    case kFloat4:
+    case kFloat8:
+    case kNumeric:
+        return FieldKind::Float;
+    case kDate:
+    case kTimestamp:
+    case kTimestamptz:
+        return FieldKind::DateTime;
+    case kText:
+    case kChar:
+    case kName:
+    case kBpchar:
+    case kVarchar:
+        return FieldKind::Text;
+    case kBytea:
+        return FieldKind::Blob;
+    default:
+        return std::nullopt;
+    }
+}
+
+FieldKind kindOfCategory(char typcategory) {
+    switch (typcategory) {
+    case 'N':
+        return FieldKind::Float;
+    case 'S':
+        return FieldKind::Text;
+    case 'D':
+        return FieldKind::DateTime;
+    default:
+        return FieldKind::Other;
+    }
+}
+
+void nameFields(std::vector<FieldInfo>& fields) {
+    QSet<QString> used;
+    for (FieldInfo& f : fields) {
+        const bool hasUpper =
+            std::any_of(f.serverName.begin(), f.serverName.end(), [](QChar c) { return c.isUpper(); });
+        const QString base = hasUpper ? f.serverName : f.serverName.toUpper();
+        QString name = base;
+        for (int n = 1; used.contains(name.toUpper()); ++n)
+            name = base + QLatin1Char('_') + QString::number(n);
+        used.insert(name.toUpper());
+        f.name = name;
+    }
+}
+
+Variant fromPgText(const FieldInfo& field, const char* text, int length) {
+    switch (field.kind) {
+    case FieldKind::Integer:
+        if (field.typeOid == kBool)
+            return Variant(int64_t{text[0] == 't' ? 1 : 0});
+        return Variant(static_cast<int64_t>(QByteArray(text, length).toLongLong()));
+    case FieldKind::Float: {
+        const QByteArray t(text, length);
+        if (t == "NaN")
+            return Variant(std::nan(""));
+        if (t == "Infinity" || t == "-Infinity")
+            return Variant(t[0] == '-' ? -HUGE_VAL : HUGE_VAL);
+        return Variant(t.toDouble());
+    }
+    case FieldKind::DateTime:
+        if (auto d = parseTimestamp(text))
+            return Variant::fromDateTime(*d);
+        return Variant(QString::fromUtf8(text, length)); // infinity and the like
+    case FieldKind::Blob: {
+        size_t n = 0;
+        unsigned char* raw = PQunescapeBytea(reinterpret_cast<const unsigned char*>(text), &n);
+        QByteArray bytes(reinterpret_cast<const char*>(raw), static_cast<qsizetype>(n));
+        PQfreemem(raw);
+        return Variant(bytes);
+    }
+    case FieldKind::Text:
+    case FieldKind::Other:
+        break;
+    }
+    return Variant(QString::fromUtf8(text, length));
+}
+
+} // namespace data

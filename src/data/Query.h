@@ -1,0 +1,138 @@
+#pragma once
+
+#include "data/SqlParams.h"
+#include "data/Types.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+namespace data {
+
+class Database;
+
+// A statement object on a named connection: SQL as a list of lines, named
+// parameters, the rows of the result held in memory with a current row, and
+// cached updates (rows edited, inserted and deleted in memory, then applied
+// through configured insert, update and delete statements).
+class Query {
+public:
+    enum class State { Inactive, Browse, Edit, Insert };
+    enum class UpdateKind { Modify, Insert, Delete };
+
+    explicit Query(const QString& databaseName = QStringLiteral("data_base"));
+    virtual ~Query();
+    Query(const Query&) = delete;
+    Query& operator=(const Query&) = delete;
+
+    const QString& databaseName() const { return m_databaseName; }
+    void setDatabaseName(const QString& name) { m_databaseName = name; }
+
+    // --- SQL text (one entry may hold line breaks)
+    const QStringList& sql() const { return m_sql; }
+    void setSql(const QStringList& lines);
+    void setSql(const QString& text) { setSql(QStringList{text}); }
+    void addSql(const QString& line);
+    void clearSql() { setSql(QStringList{}); }
+    QString sqlText() const { return m_sql.join(QLatin1Char('\n')); }
+
+    // --- parameters, in order of first appearance
+    int paramCount() const { return static_cast<int>(m_params.size()); }
+    QStringList paramNames() const;
+    // Unknown names and positions raise DbError: nothing is half-bound.
+    void setParam(const QString& name, const Variant& value, ParamType type = ParamType::Unknown);
+    void setParam(int index, const Variant& value, ParamType type = ParamType::Unknown);
+    const Param& param(const QString& name) const;
+    const Param& param(int index) const;
+    const std::vector<Param>& params() const { return m_params; }
+
+    // --- running
+    void open();
+    void close();
+    bool isOpen() const { return m_state != State::Inactive; }
+    // Runs a statement that returns no rows; gives the number of rows affected.
+    long long execSql();
+
+    // --- fields of the current row
+    int fieldCount() const { return static_cast<int>(m_fields.size()); }
+    const std::vector<FieldInfo>& fields() const { return m_fields; }
+    const FieldInfo& field(int index) const;
+    int fieldIndex(const QString& name) const; // -1 when absent
+    const FieldInfo& field(const QString& name) const;
+    Variant value(int index) const;
+    Variant value(const QString& name) const;
+    QString text(const QString& name) const { return value(name).toString(); }
+
+    // --- navigation
+    int recordCount() const { return static_cast<int>(m_rows.size()); }
+    bool isEmpty() const { return m_rows.empty(); }
+    int recNo() const { return m_current; } // 0-based, -1 with no row
+    bool eof() const { return m_eof; }
+    bool bof() const { return m_bof; }
+    void first();
+    void last();
+    void next();
+    void prior();
+    void moveTo(int row);
+    bool locate(const QString& fieldName, const Variant& value);
+
+    // --- editing, in memory (cached updates)
+    State state() const { return m_state; }
+    void edit();
+    void append();
+    void insert();
+    void setValue(int index, const Variant& value);
+    void setValue(const QString& name, const Variant& value);
+    void post();
+    void cancel();
+    void deleteRecord();
+
+    void setUpdateSql(UpdateKind kind, const QStringList& lines);
+    bool updatesPending() const;
+    // Sends the cached changes through the update statements, in one transaction.
+    void applyUpdates();
+    // Forgets the change log: the rows as they are become the unmodified rows.
+    void commitUpdates();
+    // Drops the cached changes and restores the rows as they were read.
+    void cancelUpdates();
+
+    // --- events (each may be empty)
+    std::function<void(Query&)> afterOpen, afterClose, afterScroll, beforePost, afterPost, afterDelete,
+        onNewRecord, onStateChange;
+
+private:
+    struct Record {
+        Row values;
+        Row original;
+        enum class Status { Unmodified, Modified, Inserted } status = Status::Unmodified;
+    };
+
+    void reparse();
+    ResultTable run();
+    void setState(State s);
+    void requireOpen() const;
+    void postIfEditing();
+    void scrolled();
+    void runUpdate(Database& db, const QStringList& sql, const Row& values, const Row* original);
+    Param& paramRef(const QString& name);
+
+    QString m_databaseName;
+    QStringList m_sql;
+    ParsedSql m_parsed;
+    std::vector<Param> m_params;
+    std::vector<FieldInfo> m_fields;
+    std::vector<Record> m_rows;
+    std::vector<Record> m_deleted;
+    Row m_buffer;
+    int m_current = -1;
+    int m_insertAt = -1;
+    bool m_eof = true;
+    bool m_bof = true;
+    State m_state = State::Inactive;
+    QStringList m_updateSql[3];
+    Database* m_registeredWith = nullptr;
+};
+
+} // namespace data

@@ -1,0 +1,105 @@
+#include "data/Database.h"
+#include "TestDatabase.h"
+#include "data/DbError.h"
+#include "data/Query.h"
+
+#include <gtest/gtest.h>
+#include <libpq-fe.h>
+
+using namespace data;
+
+TEST(Database, RegistryFindsNamesWithoutRegardToCase) {
+    Database db("Data_Base");
+    EXPECT_EQ(Database::find("data_base"), &db);
+    EXPECT_EQ(Database::find(" DATA_BASE "), &db);
+    EXPECT_EQ(Database::find("other"), nullptr);
+    EXPECT_THROW(Database::get("other"), DbError);
+    Query q("other");
+    q.setSql("SELECT 1");
+    EXPECT_THROW(q.open(), DbError);
+}
+
+TEST(Database, ParameterListIsNameValueLines) {
+    Database db("params");
+    db.setParams(QStringLiteral("LANGUAGE=3\r\nDEFAULT COMPANY=12\r\n"));
+    EXPECT_EQ(db.params(), QStringList({"LANGUAGE=3", "DEFAULT COMPANY=12"}));
+    EXPECT_EQ(db.param("default company"), "12");
+    EXPECT_EQ(db.param("missing"), "");
+}
+
+TEST(Database, AdoptsAndReleasesAForeignConnectionWithoutClosingIt) {
+    PGconn* conn = PQconnectdb("");
+    ASSERT_EQ(PQstatus(conn), CONNECTION_OK);
+    {
+        Database db("data_base");
+        bool afterConnectRan = false;
+        db.setAfterConnect([&](Database&) { afterConnectRan = true; });
+        db.adopt(conn);
+        Query q;
+        q.setSql("SELECT 41 + 1 AS v");
+        q.open();
+        EXPECT_EQ(q.value("V").toInt(), 42);
+        EXPECT_FALSE(afterConnectRan); // adopting is no login of its own
+        EXPECT_EQ(db.release(), conn);
+        EXPECT_FALSE(db.isConnected());
+        db.adopt(conn);
+        // destroyed while adopted: the connection is not ours to close
+    }
+    EXPECT_EQ(PQstatus(conn), CONNECTION_OK);
+    PGresult* r = PQexec(conn, "SELECT 1");
+    EXPECT_EQ(PQresultStatus(r), PGRES_TUPLES_OK);
+    PQclear(r);
+    PQfinish(conn);
+}
+
+TEST(Database, OwnLoginRunsTheAfterConnectHandlerAndFailsCleanly) {
+    Database db("data_base");
+    int runs = 0;
+    db.setAfterConnect([&](Database& d) {
+        ++runs;
+        Query q(d.name());
+        q.setSql("SELECT current_user AS u");
+        q.open();
+        EXPECT_EQ(q.text("U"), "operador");
+    });
+    db.open();
+    EXPECT_EQ(runs, 1);
+    db.close();
+
+    db.setAfterConnect([](Database& d) {
+        Query q(d.name());
+        q.setSql("SELECT 1/0");
+        q.open();
+    });
+    try {
+        db.open();
+        FAIL() << "no error";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.sqlState(), "22012");
+    }
+    EXPECT_FALSE(db.isConnected());
+
+    Database bad("bad");
+    bad.setParams(QStringList{"dbname=no_such_database"});
+    try {
+        bad.open();
+        FAIL() << "no error";
+    } catch (const DbError& e) {
+        EXPECT_TRUE(e.isConnectionLost());
+        EXPECT_TRUE(e.text().contains("no_such_database")) << e.text().toStdString();
+    }
+}
+
+TEST(Database, ClosingDatasetsClosesEveryOpenQuery) {
+    auto db = testsupport::openPlainDatabase("data_base");
+    Query a, b;
+    a.setSql("SELECT 1");
+    b.setSql("SELECT 2");
+    a.open();
+    b.open();
+    db->closeDatasets();
+    EXPECT_FALSE(a.isOpen());
+    EXPECT_FALSE(b.isOpen());
+    b.open(); // and they can be reopened
+    EXPECT_TRUE(b.isOpen());
+}
