@@ -1,0 +1,68 @@
+#include "messages/Dialogs.h"
+
+#include "messages/StandardMessage.h"
+#include "messages/TF_MensagemPadrao.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include <atomic>
+
+namespace messages {
+
+namespace {
+// Shows real Qt dialogs.
+class QtDialogService : public DialogService {
+public:
+    DialogResult messageBox(const QString& text, DialogIcon icon, DialogButtons buttons) override {
+        QMessageBox box(QApplication::activeWindow());
+        box.setWindowTitle(TF_MensagemPadrao::tr("Mensagem"));
+        box.setText(text);
+        switch (icon) {
+        case DialogIcon::Information:
+            box.setIcon(QMessageBox::Information);
+            break;
+        case DialogIcon::Warning:
+            box.setIcon(QMessageBox::Warning);
+            break;
+        case DialogIcon::Error:
+            box.setIcon(QMessageBox::Critical);
+            break;
+        case DialogIcon::Confirmation:
+            box.setIcon(QMessageBox::Question);
+            break;
+        case DialogIcon::None:
+            break;
+        }
+        if (buttons == DialogButtons::YesNo) {
+            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+            return box.exec() == QMessageBox::Yes ? DialogResult::Yes : DialogResult::No;
+        }
+        box.setStandardButtons(QMessageBox::Ok);
+        box.exec();
+        return DialogResult::Ok;
+    }
+
+    void standardMessage(const QString& text, int fontSize, bool playSound) override {
+        TF_MensagemPadrao::showStandard(text, fontSize, playSound);
+    }
+};
+
+std::atomic<DialogService*> g_installed{nullptr};
+} // namespace
+
+DialogService& dialogs() {
+    static QtDialogService qtService;
+    DialogService* s = g_installed.load();
+    return s ? *s : qtService;
+}
+
+void setDialogs(DialogService* service) {
+    g_installed.store(service);
+}
+
+void ShowStandardMessage(const QString& text, int fontSize, bool playSound) {
+    dialogs().standardMessage(text.trimmed(), fontSize, playSound);
+}
+
+} // namespace messages

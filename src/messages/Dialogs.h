@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+namespace messages {
+
+enum class DialogIcon { None, Information, Warning, Error, Confirmation };
+enum class DialogButtons { Ok, YesNo };
+enum class DialogResult { Ok, Cancel, Yes, No };
+
+// Every message box of the module goes through this interface: the real one
+// shows Qt dialogs, tests install one that records and answers. Called on the
+// GUI thread only.
+class DialogService {
+public:
+    virtual ~DialogService() = default;
+    virtual DialogResult messageBox(const QString& text, DialogIcon icon, DialogButtons buttons) = 0;
+    // The large box of ShowStandardMessage: only "Ok"; text already trimmed.
+    virtual void standardMessage(const QString& text, int fontSize, bool playSound) = 0;
+};
+
+// The service in force; the Qt one unless a test installed another.
+DialogService& dialogs();
+// Installs a service (nullptr restores the Qt one). The caller keeps ownership.
+void setDialogs(DialogService* service);
+
+} // namespace messages

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+
+namespace module {
+
+// The module's application object inside the host's process: it owns the
+// module-wide windows and the windows the exports create, and goes away with
+// LibExit. (Windows cannot have a non-widget parent, so ownership of windows
+// is kept in a list rather than through QObject parenthood.)
+class ModuleApplication : public QObject {
+    Q_OBJECT
+public:
+    ModuleApplication();
+    ~ModuleApplication() override;
+
+    // Destroys window with this object unless it has been destroyed before.
+    void adoptWindow(QWidget* window);
+
+    // The search dialogs; they take their places here, in this order of
+    // creation and destruction, ahead of the error window.
+    QPointer<QWidget> F_PesquisaGlobal;
+    QPointer<QWidget> F_PesquisaGlobal2;
+    QPointer<QWidget> F_PesquisaGlobal5;
+    QPointer<QWidget> F_PesquisaGlobal5Report;
+
+private:
+    QList<QPointer<QWidget>> m_windows;
+};
+
+} // namespace module

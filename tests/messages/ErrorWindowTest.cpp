@@ -1,0 +1,119 @@
+#include "messages/TF_Erro.h"
+
+#include "ModalProbe.h"
+#include "TestDatabase.h"
+#include "data/DbError.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+using messages::TF_Erro;
+
+namespace {
+// Records what the window would show instead of running its modal loop.
+class InspectedErro : public TF_Erro {
+public:
+    QStringList shown;
+
+protected:
+    void ShowErrorWindow() override { shown << Memo1->toPlainText(); }
+};
+
+const QString kDuplicate =
+    QString::fromUtf8("SQLSTATE 23505: duplicate key value violates unique constraint \"pk_pre_etiqueta\"\n"
+                      "DETAIL: Key (id_pre_etiqueta)=(7) already exists.");
+const QString kDuplicateMessage =
+    QString::fromUtf8("Pré-etiqueta já cadastrada: este número de pré-etiqueta já foi utilizado.");
+} // namespace
+
+class ErrorWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override { db = testsupport::openPlainDatabase("data_base"); }
+    std::unique_ptr<data::Database> db;
+};
+
+TEST_F(ErrorWindowTest, TranslateShowsTheCataloguesMessageAndKeepsTheRawText) {
+    InspectedErro erro;
+    struct Case {
+        QString error;
+        QString shown;
+    };
+    const Case cases[] = {
+        {kDuplicate, kDuplicateMessage},
+        {"SQLSTATE 22012: division by zero",
+         QString::fromUtf8(
+             "Divisão por zero: verifique os valores cadastrados (por exemplo, o peso líquido do "
+             "produto).")},
+        {"nothing the catalogue knows", ""},
+        {"SQLSTATE 22012: ctb_online division by zero", // the marker is case-sensitive
+         QString::fromUtf8(
+             "Divisão por zero: verifique os valores cadastrados (por exemplo, o peso líquido do "
+             "produto).")},
+    };
+    for (const Case& c : cases) {
+        erro.Translate(nullptr, c.error);
+        EXPECT_EQ(erro.sMensagemTecnica, c.error);
+        ASSERT_FALSE(erro.shown.isEmpty());
+        EXPECT_EQ(erro.shown.takeLast(), c.shown) << c.error.toStdString();
+    }
+}
+
+TEST_F(ErrorWindowTest, AccountingErrorsGoToTheInstalledListInstead) {
+    InspectedErro erro;
+    erro.Translate(nullptr, "ORA-20001: CTB_ONLINE lote sem conta");
+    EXPECT_EQ(erro.shown.size(), 1) << "no list installed: translated like any other";
+
+    QStringList listed;
+    erro.setAccountingErrorHandler([&](const QString& e) { listed << e; });
+    erro.Translate(nullptr, "ORA-20001: CTB_ONLINE lote sem conta");
+    EXPECT_EQ(listed, QStringList{"ORA-20001: CTB_ONLINE lote sem conta"});
+    EXPECT_EQ(erro.shown.size(), 1) << "no message for an accounting error";
+}
+
+TEST_F(ErrorWindowTest, CopyTechnicalInformationPutsTheFivePiecesOnTheClipboard) {
+    InspectedErro erro;
+    erro.Translate(nullptr, kDuplicate);
+    QGuiApplication::clipboard()->clear();
+    erro.Copiarinformaestcnicas1->trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(),
+              QString::fromUtf8("****** Mensagem Exibida ******\r\n") + kDuplicateMessage +
+                  QString::fromUtf8("\r\n\r\n****** Mensagem Técnica ******\r\n") + kDuplicate + "\r\n");
+
+    // A message of several lines is copied as shown, line by line.
+    erro.Memo1->setPlainText("linha 1\nlinha 2");
+    erro.Copiarinformaestcnicas1->trigger();
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith(
+        "****** Mensagem Exibida ******\r\nlinha 1\r\nlinha 2\r\n\r\n"));
+}
+
+TEST_F(ErrorWindowTest, TheWindowIsModalAndClosesWithOkOrEnter) {
+    TF_Erro erro;
+    QString shown, title;
+    ModalProbe<TF_Erro> byButton([&](TF_Erro* w) {
+        shown = w->Memo1->toPlainText();
+        title = w->windowTitle();
+        w->SpeedButton1->click();
+    });
+    erro.Translate(nullptr, kDuplicate);
+    EXPECT_EQ(byButton.answered(), 1);
+    EXPECT_EQ(shown, kDuplicateMessage);
+    EXPECT_EQ(title, "Mensagem");
+    EXPECT_EQ(erro.result(), QDialog::Accepted);
+    EXPECT_TRUE(erro.windowFlags().testFlag(Qt::FramelessWindowHint));
+
+    ModalProbe<TF_Erro> byEnter([&](TF_Erro* w) { w->Fechar1->trigger(); });
+    erro.Translate(nullptr, kDuplicate);
+    EXPECT_EQ(byEnter.answered(), 1);
+    EXPECT_FALSE(erro.isVisible());
+}
+
+TEST(ErrorWindow, AFailingCatalogueQueryReachesTheCaller) {
+    InspectedErro erro; // no database "data_base" in this case
+    EXPECT_THROW(erro.Translate(nullptr, "x"), data::DbError);
+    EXPECT_TRUE(erro.shown.isEmpty());
+}
