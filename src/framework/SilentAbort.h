@@ -8,7 +8,7 @@ namespace framework {
 // after showing a message of its own. The handler wrapper drops it.
 class SilentAbort : public std::exception {
 public:
-    const char* what() const noexcept override { return "operation aborted"; }
+    const char* what() const noexcept override { return "Operation aborted"; }
 };
 
 } // namespace framework

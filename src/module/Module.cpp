@@ -3,6 +3,7 @@
 #include "data/DateTime.h"
 #include "framework/EventHandler.h"
 #include "framework/ModalRun.h"
+#include "labels/LabelJobScheduler.h"
 #include "messages/Dialogs.h"
 #include "messages/TF_Erro.h"
 #include "module/ModuleApplication.h"
@@ -132,6 +133,10 @@ void ShowPreLabelForm(prelabel::TF_PreEtiqueta* window, bool modal, const Clocks
 void LibExit() {
     if (!g_app)
         return;
+    // Label jobs still running use the module's code and connection: they end
+    // first. Their messages still reach the operator meanwhile.
+    while (!labels::LabelJobScheduler::instance().waitForIdle(1000)) {
+    }
     destroy(g_app->F_PesquisaGlobal);
     destroy(g_app->F_PesquisaGlobal2);
     destroy(g_app->F_PesquisaGlobal5);

@@ -1,0 +1,51 @@
+#include "labels/PrinterOutput.h"
+
+#include "labels/PortWriter.h"
+#include "labels/PrinterSystem.h"
+#include "session/ModuleSettings.h"
+
+namespace labels {
+
+bool SpoolRawJob(const QString& namePart, const QString& text) {
+    PrinterSystem& printers = printerSystem();
+    const QString printer = printers.selectPrinterContaining(namePart);
+    int error = 0;
+    const auto session = printers.openPrinter(printer, &error);
+    if (!session || !session->startDocument(QStringLiteral("Spooler Document Name")))
+        return false;
+    // As with the spooler's own write, a short write shows only when the
+    // document is ended.
+    session->writeData(text.toUtf8());
+    return session->endDocument();
+}
+
+void SendToPrinterPort(const QString& text, const QString& port) {
+    if (text.trimmed().isEmpty())
+        return;
+    const QString failure =
+        QStringLiteral("Problemas ao abrir conexão com a porta ") + port + QStringLiteral(" da impressora !");
+    bool sent = false;
+    try {
+        if (port.toUpper() == QLatin1String("GENERIC")) {
+            sent = SpoolRawJob(QStringLiteral("Generic"), text);
+        } else {
+            PortTarget target;
+            if (port == QLatin1String("TSPRN")) {
+                target.kind = PortTarget::Kind::TextDevice;
+                target.printer = printerSystem().currentPrinter();
+            } else if (!port.trimmed().isEmpty()) {
+                target.path = session::ModuleSettings::portDevice(port);
+                target.charset = "UTF-8";
+            }
+            const auto writer = makePortWriter(target);
+            sent = writer->open() && writer->write(text + QStringLiteral("\r\n"));
+            sent = writer->close() && sent;
+        }
+    } catch (...) {
+        sent = false;
+    }
+    if (!sent)
+        throw PrinterPortError(failure);
+}
+
+} // namespace labels

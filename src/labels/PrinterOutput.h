@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+#include <stdexcept>
+
+namespace labels {
+
+// A label that could not be sent to its port; the text is the operator's.
+class PrinterPortError : public std::runtime_error {
+public:
+    explicit PrinterPortError(const QString& text) : std::runtime_error(text.toStdString()), m_text(text) {}
+    const QString& text() const { return m_text; }
+
+private:
+    QString m_text;
+};
+
+// Sends a label text to a printer port in UTF-8, followed by a carriage return
+// and a line feed, in one write. "GENERIC" (any letter case) sends it as a raw
+// job to the first printer whose name contains "Generic"; "TSPRN" prints it on
+// the text printing device; every other name, "PRN" included, is opened as a
+// device or file (LPTn and COMn through the module's port map). A blank text
+// sends nothing. Any failure raises PrinterPortError.
+void SendToPrinterPort(const QString& text, const QString& port);
+
+// Sends a text as one raw job, in UTF-8 and without a line break added, to the
+// first printer whose name contains namePart in any letter case; that printer
+// stays the module's current one. Without a match the job goes to the current
+// printer. Reports nothing; the result tells whether the spooler took the job.
+// Raises PrinterError only when there is no printer at all.
+bool SpoolRawJob(const QString& namePart, const QString& text);
+
+} // namespace labels

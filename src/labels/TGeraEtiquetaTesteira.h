@@ -1,0 +1,117 @@
+#pragma once
+
+#include "labels/TEtiqueta.h"
+
+#include <QString>
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <mutex>
+#include <utility>
+
+namespace labels {
+
+// A label job: produces the labels of one production event on a thread of
+// its own. CriarEtq starts it and returns at once; the job frees itself when
+// it ends, so the caller keeps no duty towards the object. Jobs that print
+// to a port run one at a time, in the order they were started; jobs that use
+// the spooler run at once.
+//
+// Every window update and message of a job runs on the GUI thread while the
+// job waits for it. Whoever waits for jobs on the GUI thread keeps the event
+// loop running (LabelJobScheduler::waitForIdle does).
+class TGeraEtiquetaTesteira {
+public:
+    static TGeraEtiquetaTesteira* CriarEtq(const TEtiqueta& etq, bool etqInterna);
+
+    // Starts a job of a derived class the same way (its constructor takes the
+    // record and the internal-label flag first).
+    template <class Job, class... Args>
+    static Job* CriarEtq(const TEtiqueta& etq, bool etqInterna, Args&&... args) {
+        Job* job = new Job(etq, etqInterna, std::forward<Args>(args)...);
+        start(job);
+        return job;
+    }
+
+    virtual ~TGeraEtiquetaTesteira();
+    TGeraEtiquetaTesteira(const TGeraEtiquetaTesteira&) = delete;
+    TGeraEtiquetaTesteira& operator=(const TGeraEtiquetaTesteira&) = delete;
+
+    bool processoTerminado() const { return FprocessoTerminado; }
+    void setProcessoTerminado(bool value) { FprocessoTerminado = value; }
+
+    // Asks the job to stop before its next label (and cuts a confirmation
+    // pause short). The object frees itself soon after: only the job itself,
+    // or code that knows it is still running, may call this.
+    void Terminate();
+    bool Terminated() const { return m_terminated; }
+
+protected:
+    TGeraEtiquetaTesteira(const TEtiqueta& etq, bool etqInterna);
+
+    void iniciaProcesso();
+    void Execute();
+
+    // Steps of the label loop that later parts of the engine fill in. Until
+    // then they do nothing: no box number is drawn, no check refuses, nothing
+    // is recorded, and imprimeEtiqueta prints nothing and says so (false).
+    virtual QString geraNumeroCaixa();
+    virtual void validaProducao();
+    virtual void insereLoteEntrada();
+    virtual void vinculaLoteAbate();
+    virtual bool atualizaItemPrateleira();
+    virtual void cancelaLoteEntrada(const QString& motivo);
+    virtual bool imprimeEtiqueta(bool secundaria);
+
+    // Second copy of an existing box.
+    void marcaSegundaVia(int valor);
+    void registraSegundaVia();
+
+    // Steps run on the GUI thread while the job waits; each does nothing when
+    // its window hook is none.
+    void iniciaBarraProgressao();
+    void avancaBarraProgressao();
+    void mostraInicioStatus();
+    void mostraEtiquetasImpressas();
+    void atualizaRastreabilidade();
+    void atualizaResumo();
+    void atualizaBuscaPallet();
+    void atualizaSaldoProducao();
+    void mostraConfirmaPesagem();
+    void ocultaConfirmaPesagem();
+    void mostraMensagem();
+
+    // Runs a step on the GUI thread and waits for it.
+    void Synchronize(void (TGeraEtiquetaTesteira::*step)());
+    // Shows a message of the job: sets the message fields, then mostraMensagem.
+    void mostraMensagemErro(const QString& texto, int32_t tamanhoFonte);
+
+    // Printer output of a rendered label file.
+    int32_t enviaArquivoPorta(const QString& arquivo, const QString& porta);
+    int32_t enviaArquivoSpool(const QString& arquivo, const QString& impressora);
+
+    bool validouEtq = false;
+    bool etiquetaImpressa = false;
+    bool Impressaodll = false;
+    QString mensagemSincronizada;
+    int32_t tamanhoFonteMsg = 0;
+    bool disparaSomErro = false;
+    int32_t quantidadeEtiquetasInternas = 0;
+    TEtiqueta etiqueta;
+    QString dataBaseNameThread;
+    std::atomic<bool> FprocessoTerminado{false};
+    TLoteAbate* loteAbate = nullptr;
+
+private:
+    static void start(TGeraEtiquetaTesteira* job);
+    void run();
+    void pausaConfirmacao();
+
+    int m_pausaConfirmacaoMs = 800;
+    std::atomic<bool> m_terminated{false};
+    std::mutex m_pauseMutex;
+    std::condition_variable m_pauseWake;
+};
+
+} // namespace labels

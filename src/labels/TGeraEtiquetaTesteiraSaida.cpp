@@ -1,0 +1,145 @@
+// The label job's printer output: a rendered label file sent to a port or to
+// the spooler, failures shown to the operator through the job's messages.
+#include "labels/TGeraEtiquetaTesteira.h"
+
+#include "labels/CodePage.h"
+#include "labels/PortWriter.h"
+#include "labels/PrinterOutput.h"
+#include "labels/PrinterSystem.h"
+#include "session/ModuleSettings.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <optional>
+
+namespace labels {
+
+namespace {
+
+const QString kCr = QStringLiteral("\r");
+
+QString quoted(const QString& path) {
+    return QLatin1Char('"') + path + QLatin1Char('"');
+}
+
+// The file's lines joined without separators; false when it cannot be read.
+bool lerArquivo(const QString& arquivo, const CodePage& codePage, QString& conteudo) {
+    QFile file(arquivo);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return false;
+    file.close();
+    conteudo = codePage.decode(bytes);
+    conteudo.remove(QLatin1Char('\r'));
+    conteudo.remove(QLatin1Char('\n'));
+    return true;
+}
+
+} // namespace
+
+int32_t TGeraEtiquetaTesteira::enviaArquivoPorta(const QString& arquivo, const QString& porta) {
+    disparaSomErro = false;
+    const QFileInfo info(arquivo);
+    if (!info.exists() || info.isDir()) {
+        disparaSomErro = true;
+        return 1;
+    }
+
+    const QByteArray codePageName = session::ModuleSettings::codePage();
+    std::optional<CodePage> codePage;
+    try {
+        codePage.emplace(codePageName);
+    } catch (const CodePageError&) {
+        mostraMensagemErro(QStringLiteral("Problemas ao acessar o arquivo de impressão ") + quoted(arquivo) +
+                               QStringLiteral("!"),
+                           20);
+        return 1;
+    }
+    QString conteudo;
+    if (!lerArquivo(arquivo, *codePage, conteudo)) {
+        mostraMensagemErro(QStringLiteral("Problemas ao ler o arquivo de impressão ") + quoted(arquivo) +
+                               QStringLiteral("!"),
+                           20);
+        return 1;
+    }
+    if (conteudo.isEmpty())
+        return disparaSomErro ? 1 : 0;
+
+    try {
+        if (porta.toUpper() == QLatin1String("GENERIC")) {
+            // The spooler reports nothing itself; a job it refused is a failure
+            // of this port, not a label sent.
+            if (!SpoolRawJob(porta, conteudo))
+                throw PrinterPortError(QStringLiteral("raw job refused"));
+        } else {
+            PortTarget target;
+            if (porta == QLatin1String("TSPRN") || porta == QLatin1String("PRN")) {
+                target.kind = PortTarget::Kind::TextDevice;
+                target.printer = printerSystem().currentPrinter();
+            } else if (!porta.trimmed().isEmpty()) {
+                target.path = session::ModuleSettings::portDevice(porta);
+                target.charset = codePageName;
+            }
+            const auto writer = makePortWriter(target);
+            if (!writer->open()) {
+                mostraMensagemErro(QStringLiteral("Problemas ao abrir a porta ") + porta +
+                                       QStringLiteral(" da impressora !"),
+                                   20);
+            } else {
+                if (!writer->write(conteudo + QStringLiteral("\r\n")))
+                    mostraMensagemErro(QStringLiteral("Problemas ao enviar dados para a impressora !"), 20);
+                if (!writer->close())
+                    mostraMensagemErro(QStringLiteral("Problemas ao fechar a conexão com a impressora !"),
+                                       20);
+            }
+        }
+    } catch (...) {
+        mostraMensagemErro(QStringLiteral("Problemas ao abrir conexão com a porta ") + porta +
+                               QStringLiteral(" da impressora !"),
+                           20);
+    }
+    return disparaSomErro ? 1 : 0;
+}
+
+int32_t TGeraEtiquetaTesteira::enviaArquivoSpool(const QString& arquivo, const QString& impressora) {
+    PrinterSystem& printers = printerSystem();
+    // Without any printer this raises, and the job's step ends with it.
+    const QString nome = impressora.isEmpty() ? printers.currentPrinter() : impressora;
+    const QString codigo = kCr + kCr + QStringLiteral("Código Técnico do Erro => ");
+
+    int32_t erro = 0;
+    QString mensagem;
+    auto spool = printers.openPrinter(nome, &erro);
+    if (!spool) {
+        mensagem =
+            QStringLiteral("Impressora Padrão não localizada !") + kCr +
+            QStringLiteral("Caso não exista impressora Padrão Instale uma ou use impressão diretamente para "
+                           "porta da Impressora selecionando por exemplo a porta ") +
+            quoted(QStringLiteral("LPT1")) + QStringLiteral("!");
+    } else if (!spool->addJob(QFileInfo(arquivo).fileName())) {
+        erro = spool->lastError();
+        mensagem = QStringLiteral("Problemas ao adicionar a impressão na fila de Impressão!") + codigo +
+                   QString::number(erro);
+    } else if (!spool->copyFile(arquivo)) {
+        erro = spool->lastError();
+        mensagem = QStringLiteral("Problemas ao transferir dados da impressão para fila de Impressão!") +
+                   codigo + QString::number(erro);
+    } else if (!spool->scheduleJob()) {
+        erro = spool->lastError();
+        mensagem = QStringLiteral("Problemas ao escalonar impressão na fila de Impressão!") + codigo +
+                   QString::number(erro);
+    }
+    // Closed before the operator reads the message: a job added and not
+    // scheduled is withdrawn at once rather than held while the message waits.
+    spool.reset();
+    if (!mensagem.isEmpty()) {
+        mostraMensagemErro(mensagem, 9);
+        return erro;
+    }
+    return 0;
+}
+
+} // namespace labels

@@ -1,0 +1,503 @@
+// The label job's loop, its record and its window updates, with the steps
+// of the later engine parts recorded by a test job.
+#include "LabelTestSupport.h"
+
+#include "labels/AbortSignal.h"
+#include "labels/GuiThread.h"
+#include "labels/QtWindowHooks.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QProgressBar>
+#include <QRegularExpression>
+#include <QStatusBar>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+#include <utility>
+
+using namespace labels;
+using namespace labeltest;
+
+namespace {
+
+// How many initialisers the aggregate takes: its number of fields.
+struct AnyField {
+    template <class T> operator T() const;
+};
+template <class T, class... Fields> constexpr int countFields() {
+    if constexpr (requires { T{Fields{}..., AnyField{}}; })
+        return countFields<T, Fields..., AnyField>();
+    else
+        return static_cast<int>(sizeof...(Fields));
+}
+static_assert(countFields<TEtiqueta>() == 114);
+
+QString where() {
+    return isGuiThread() ? QString() : QStringLiteral(" OFF THE GUI THREAD");
+}
+
+class LoggingGauge : public Gauge {
+public:
+    explicit LoggingGauge(std::shared_ptr<JobLog> log) : m_log(std::move(log)) {}
+    void setMaximum(int maximum) override {
+        m_log->add(QStringLiteral("gauge max %1").arg(maximum) + where());
+    }
+    void setPosition(int position) override {
+        m_position = position;
+        m_log->add(QStringLiteral("gauge %1").arg(position) + where());
+    }
+    int position() const override { return m_position; }
+
+private:
+    std::shared_ptr<JobLog> m_log;
+    int m_position = -7;
+};
+
+class LoggingStatus : public StatusBar {
+public:
+    explicit LoggingStatus(std::shared_ptr<JobLog> log) : m_log(std::move(log)) {}
+    void clearPanels() override { m_log->add(QStringLiteral("status clear") + where()); }
+    void setSimplePanel(bool simple) override { m_log->add(QStringLiteral("status simple %1").arg(simple)); }
+    void setSimpleText(const QString& text) override {
+        m_log->add(QStringLiteral("status ") + text + where());
+    }
+
+private:
+    std::shared_ptr<JobLog> m_log;
+};
+
+class LoggingPanel : public Panel {
+public:
+    explicit LoggingPanel(std::shared_ptr<JobLog> log) : m_log(std::move(log)) {}
+    void show() override { m_log->add(QStringLiteral("panel show") + where()); }
+    void repaint() override { m_log->add(QStringLiteral("panel repaint")); }
+    void hide() override { m_log->add(QStringLiteral("panel hide") + where()); }
+
+private:
+    std::shared_ptr<JobLog> m_log;
+};
+
+// A view over a list of products whose reopening can be made to fail.
+class FakeView : public DataView {
+public:
+    FakeView(QString name, std::shared_ptr<JobLog> log, QStringList rows = {})
+        : m_name(std::move(name)), m_log(std::move(log)), m_rows(std::move(rows)) {}
+    bool failOpen = false;
+    bool failClose = false;
+    bool opened = true;
+    int row = 0;
+
+    bool isOpen() const override { return opened; }
+    void open() override {
+        m_log->add(m_name + QStringLiteral(" open") + where());
+        if (failOpen)
+            throw std::runtime_error("cannot reopen");
+        opened = true;
+        row = 0;
+    }
+    void close() override {
+        m_log->add(m_name + QStringLiteral(" close"));
+        if (failClose)
+            throw std::runtime_error("cannot close");
+        opened = false;
+    }
+    void first() override { row = 0; }
+    void next() override { ++row; }
+    bool eof() const override { return row >= m_rows.size(); }
+    data::Variant value(const QString& field) const override {
+        if (!opened || field != QLatin1String("CODIGO_PRODUTO"))
+            throw std::runtime_error("no such value");
+        return row < m_rows.size() ? data::Variant(m_rows.at(row)) : data::Variant();
+    }
+    bool locate(const QString& field, const data::Variant& value) override {
+        m_log->add(m_name + QStringLiteral(" locate ") + field + QLatin1Char('=') + value.toString());
+        row = static_cast<int>(m_rows.indexOf(value.toString()));
+        return row >= 0;
+    }
+
+private:
+    QString m_name;
+    std::shared_ptr<JobLog> m_log;
+    QStringList m_rows;
+};
+
+class LabelJob : public ::testing::Test {
+protected:
+    TestSettings settings;
+    FakeDialogs dialogs;
+    std::shared_ptr<JobLog> log = std::make_shared<JobLog>();
+
+    TEtiqueta printOnly(int32_t labels) const {
+        TEtiqueta etq;
+        etq.qtdEtiquetas = labels;
+        etq.imprimeTesteira = true;
+        return etq;
+    }
+};
+
+QStringList only(const QStringList& events, const QString& prefix) {
+    QStringList out;
+    for (const QString& e : events)
+        if (e.startsWith(prefix))
+            out << e;
+    return out;
+}
+
+} // namespace
+
+TEST_F(LabelJob, ConstructionPreparesTheJobsOwnRecord) {
+    FakeView additional(QStringLiteral("parametros"), log);
+    DataView* parametros = &additional;
+    struct Case {
+        const char* name;
+        bool interna;
+        int32_t qtd;
+        QString dataBaseName;
+        int32_t labels;
+        int32_t internas;
+        bool etiquetaInterna;
+        bool keepsParametros;
+        QString connection;
+    };
+    const Case cases[] = {
+        {"internal labels: one job, one set", true, 5, QString(), 1, 5, true, true, "data_base"},
+        {"ordinary job", false, 2, QStringLiteral("   "), 2, 0, false, false, "data_base"},
+        {"own connection", false, 1, QStringLiteral(" Outra_Base "), 1, 0, false, false, "Outra_Base"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto caseLog = std::make_shared<JobLog>();
+        TEtiqueta etq;
+        etq.qtdEtiquetas = c.qtd;
+        etq.dataBaseName = c.dataBaseName;
+        etq.etiquetaInterna = !c.interna;
+        etq.atualizarQuantidadeEtiquetasInternasImpressas = true;
+        etq.Q_ParametrosAdicionais = parametros; // never touched: nothing renders here
+        ASSERT_TRUE(runJob(etq, caseLog, {}, c.interna));
+        ASSERT_TRUE(caseLog->finalRecord);
+        const TEtiqueta& done = *caseLog->finalRecord;
+        EXPECT_EQ(done.iteracaoEtiquetas, c.labels);
+        EXPECT_EQ(done.qtdEtiquetas, c.labels);
+        EXPECT_EQ(caseLog->quantidadeEtiquetasInternas, c.internas);
+        EXPECT_EQ(done.etiquetaInterna, c.etiquetaInterna);
+        EXPECT_EQ(done.Q_ParametrosAdicionais == parametros, c.keepsParametros);
+        EXPECT_EQ(done.atualizarQuantidadeEtiquetasInternasImpressas, c.keepsParametros);
+        EXPECT_EQ(caseLog->dataBaseNameThread, c.connection);
+        EXPECT_TRUE(caseLog->processoTerminado);
+    }
+}
+
+TEST_F(LabelJob, TheJobOwnsACopyOfTheSlaughterLotList) {
+    TEtiqueta etq = printOnly(1);
+    etq.listaLoteAbate = std::make_shared<ListaLoteAbate>(ListaLoteAbate{{QStringLiteral("L1"), {7, 3}}});
+    ASSERT_TRUE(runJob(etq, log));
+    ASSERT_TRUE(log->finalRecord->listaLoteAbate);
+    EXPECT_NE(log->finalRecord->listaLoteAbate.get(), etq.listaLoteAbate.get());
+    EXPECT_EQ(log->finalRecord->listaLoteAbate->at(0).loteAbate.quantidadePeca.toInt(), 3);
+}
+
+TEST_F(LabelJob, BoxNumbersAreDrawnForEveryLabelButAGivenFirstOne) {
+    struct Case {
+        const char* name;
+        QString numeroCaixa;
+        int32_t labels;
+        std::function<QString(TestJob&)> numero;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {"none given", QString(), 2, {}, {"numero 1", "caixa N1", "numero 2", "caixa N2"}},
+        {"given number kept for the first label",
+         QStringLiteral("123"),
+         3,
+         {},
+         {"caixa 123", "numero 2", "caixa N2", "numero 3", "caixa N3"}},
+        {"exempt in mixed case",
+         QStringLiteral("IsEnTo"),
+         3,
+         {},
+         {"caixa IsEnTo", "caixa IsEnTo", "caixa IsEnTo"}},
+        {"numbering fails: the label goes on without a number",
+         QString(),
+         1,
+         [](TestJob&) { return QString(); },
+         {"numero 1", "caixa "}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto caseLog = std::make_shared<JobLog>();
+        TEtiqueta etq = printOnly(c.labels);
+        etq.numeroCaixa = c.numeroCaixa;
+        TestJob::Steps steps;
+        steps.numero = c.numero;
+        steps.imprime = [](TestJob& job, bool secundaria) {
+            if (!secundaria)
+                job.log(QStringLiteral("caixa ") + job.record().numeroCaixa);
+            return true;
+        };
+        ASSERT_TRUE(runJob(etq, caseLog, steps));
+        const QStringList events =
+            caseLog->events().filter(QRegularExpression(QStringLiteral("^(numero|caixa)")));
+        EXPECT_EQ(events, c.expected);
+    }
+}
+
+TEST_F(LabelJob, StatusAndGaugeCountTheLabels) {
+    LoggingGauge gauge(log);
+    LoggingStatus status(log);
+    TEtiqueta etq = printOnly(0); // 0 or less counts as one label
+    etq.BarraProgressao = &gauge;
+    etq.BarraStatus = &status;
+    ASSERT_TRUE(runJob(etq, log));
+    EXPECT_EQ(only(log->events(), QStringLiteral("status")),
+              QStringList({"status clear", "status simple 1", "status Etiquetas : 1 de 0",
+                           "status Etiquetas Impressas: 1 de 1"}));
+    EXPECT_EQ(only(log->events(), QStringLiteral("gauge")),
+              QStringList({"gauge max 1", "gauge 0", "gauge 1"}));
+}
+
+TEST_F(LabelJob, ARefusedLabelIsNeitherRecordedNorPrintedAndTheJobGoesOn) {
+    LoggingGauge gauge(log);
+    TEtiqueta etq = printOnly(3);
+    etq.numeroCaixa = QStringLiteral("ISENTO");
+    etq.validaTesteira = true;
+    etq.geraLoteEntrada = true;
+    etq.atualizaPrateleira = true;
+    etq.atualizaLoteAbate = 1;
+    etq.BarraProgressao = &gauge;
+    TestJob::Steps steps;
+    steps.valida = [](TestJob& job) {
+        if (job.record().iteracaoEtiquetas == 2)
+            job.recusa();
+    };
+    ASSERT_TRUE(runJob(etq, log, steps));
+    EXPECT_EQ(log->events(), QStringList({"gauge max 3", "gauge 0",
+                                          // label 1
+                                          "valida 1", "insere 1", "vincula 1", "prateleira 1",
+                                          "imprime 1 primaria", "imprime 1 secundaria", "gauge 1",
+                                          // label 2, refused: only the slaughter-lot step is asked
+                                          "valida 2", "vincula 2", "gauge 2",
+                                          // label 3
+                                          "valida 3", "insere 3", "vincula 3", "prateleira 3",
+                                          "imprime 3 primaria", "imprime 3 secundaria", "gauge 3"}));
+    EXPECT_EQ(log->finalRecord->producao, 1);
+    EXPECT_TRUE(log->retornoValidacao);
+}
+
+TEST_F(LabelJob, WaysAJobEndsEarly) {
+    struct Case {
+        const char* name;
+        std::function<void(TEtiqueta&)> setup;
+        std::function<void(TestJob::Steps&)> steps;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {"a refused raw-material return label ends the job",
+         [](TEtiqueta& e) {
+             e.validaTesteira = true;
+             e.etiquetaRetornoMateriaPrima = true;
+             e.pesoLiquido = 2.5L;
+             e.pesoRetornoMateriaPrima = 10;
+             e.qtdeEtiquetaRetorno = 5;
+         },
+         [](TestJob::Steps& s) {
+             s.valida = [](TestJob& job) {
+                 if (job.record().iteracaoEtiquetas == 2)
+                     job.recusa();
+             };
+         },
+         {"valida 1", "imprime 1 primaria", "imprime 1 secundaria", "valida 2"}},
+        {"a silent abort while recording ends the job",
+         [](TEtiqueta& e) { e.geraLoteEntrada = true; },
+         [](TestJob::Steps& s) {
+             s.insere = [](TestJob& job) {
+                 if (job.record().iteracaoEtiquetas == 2)
+                     throw AbortSignal();
+             };
+         },
+         {"insere 1", "imprime 1 primaria", "imprime 1 secundaria", "insere 2"}},
+        {"any other error ends the job as silently",
+         [](TEtiqueta& e) { e.geraLoteEntrada = true; },
+         [](TestJob::Steps& s) {
+             s.insere = [](TestJob& job) {
+                 if (job.record().iteracaoEtiquetas == 1)
+                     throw std::runtime_error("statement failed");
+             };
+         },
+         {"insere 1"}},
+        {"a termination request stops before the next label",
+         [](TEtiqueta&) {},
+         [](TestJob::Steps& s) {
+             s.imprime = [](TestJob& job, bool) {
+                 job.Terminate();
+                 return true;
+             };
+         },
+         {"imprime 1 primaria", "imprime 1 secundaria"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto caseLog = std::make_shared<JobLog>();
+        TEtiqueta etq = printOnly(3);
+        etq.numeroCaixa = QStringLiteral("isento");
+        c.setup(etq);
+        TestJob::Steps steps;
+        c.steps(steps);
+        ASSERT_TRUE(runJob(etq, caseLog, steps));
+        EXPECT_EQ(caseLog->events(), c.expected);
+        EXPECT_TRUE(caseLog->processoTerminado);
+    }
+    EXPECT_TRUE(dialogs.messages().empty());
+
+    // The refused return label had its weight and count taken off already.
+    auto returnLog = std::make_shared<JobLog>();
+    TEtiqueta etq = printOnly(3);
+    cases[0].setup(etq);
+    TestJob::Steps steps;
+    cases[0].steps(steps);
+    ASSERT_TRUE(runJob(etq, returnLog, steps));
+    EXPECT_DOUBLE_EQ(returnLog->finalRecord->pesoRetornoMateriaPrima, 5.0);
+    EXPECT_DOUBLE_EQ(returnLog->finalRecord->qtdeEtiquetaRetorno, 3.0);
+}
+
+TEST_F(LabelJob, OnlyAGoodLabelFlashesTheConfirmationPanel) {
+    struct Case {
+        const char* name;
+        bool imprimeTesteira;
+        bool primaryPrints;
+        QStringList expected;
+        bool retorno;
+    };
+    const Case cases[] = {
+        {"printed",
+         true,
+         true,
+         {"imprime 1 primaria", "imprime 1 secundaria", "panel show", "panel repaint", "panel hide"},
+         true},
+        {"primary print failed: no secondary, no panel", true, false, {"imprime 1 primaria"}, false},
+        {"nothing to print", false, false, {"panel show", "panel repaint", "panel hide"}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto caseLog = std::make_shared<JobLog>();
+        LoggingPanel panel(caseLog);
+        TEtiqueta etq = printOnly(1);
+        etq.numeroCaixa = QStringLiteral("ISENTO");
+        etq.imprimeTesteira = c.imprimeTesteira;
+        etq.pnlConfirmaPesagem = &panel;
+        TestJob::Steps steps;
+        const bool prints = c.primaryPrints;
+        steps.imprime = [prints](TestJob&, bool) { return prints; };
+        ASSERT_TRUE(runJob(etq, caseLog, steps));
+        EXPECT_EQ(caseLog->events(), c.expected);
+        EXPECT_EQ(caseLog->retornoValidacao, c.retorno);
+    }
+}
+
+TEST_F(LabelJob, ViewsAreRefreshedAfterEachLabelAndTheirErrorsIgnored) {
+    FakeView rastreabilidade(QStringLiteral("rastreabilidade"), log);
+    rastreabilidade.failOpen = true; // ignored
+    FakeView resumo(QStringLiteral("resumo"), log);
+    resumo.failClose = true; // ignored: the view is not reopened either
+    FakeView pallet(QStringLiteral("pallet"), log);
+    pallet.failOpen = true;
+    FakeView saldo(QStringLiteral("saldo"), log, {QStringLiteral("1001"), QStringLiteral("1002")});
+    saldo.row = 1;
+    FakeView saldoSemProduto(QStringLiteral("saldo2"), log, {QString()});
+
+    TEtiqueta etq = printOnly(1);
+    etq.numeroCaixa = QStringLiteral("ISENTO");
+    etq.Q_Rastreabilidade = &rastreabilidade;
+    etq.Q_Resumo = &resumo;
+    etq.Q_BuscaPallet = &pallet;
+    etq.Q_SaldoProducao = &saldo;
+    ASSERT_TRUE(runJob(etq, log));
+    etq.Q_Rastreabilidade = etq.Q_Resumo = etq.Q_BuscaPallet = nullptr;
+    etq.Q_SaldoProducao = &saldoSemProduto;
+    ASSERT_TRUE(runJob(etq, log));
+
+    EXPECT_EQ(log->events().filter(QRegularExpression(QStringLiteral("^(rastre|resumo|pallet|saldo)"))),
+              QStringList({"rastreabilidade close", "rastreabilidade open", "resumo close", "pallet close",
+                           "pallet open", "saldo close", "saldo open", "saldo locate CODIGO_PRODUTO=1002",
+                           "saldo2 close", "saldo2 open", "saldo2 close"}));
+    EXPECT_EQ(saldo.row, 1);
+    EXPECT_FALSE(saldoSemProduto.opened);
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    const auto message = dialogs.messages().front();
+    EXPECT_EQ(message.text, "Problemas com a impressão da Etiqueta Pallet!");
+    EXPECT_EQ(message.fontSize, 20);
+    EXPECT_TRUE(message.sound);
+    EXPECT_TRUE(message.onGuiThread);
+}
+
+TEST_F(LabelJob, WindowUpdatesRunOnTheGuiThreadOnRealWidgets) {
+    QWidget window;
+    QProgressBar bar(&window);
+    QStatusBar statusBar(&window);
+    auto* panelWidget = new QWidget(&window);
+    auto* oldPanel = new QWidget(&statusBar);
+    statusBar.addWidget(oldPanel);
+    panelWidget->hide();
+    window.show();
+
+    int shows = 0;
+    struct ShowCounter : QObject {
+        int* count;
+        explicit ShowCounter(int* c) : count(c) {}
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Show)
+                ++*count;
+            return false;
+        }
+    } counter(&shows);
+    panelWidget->installEventFilter(&counter);
+
+    ProgressBarGauge gauge(&bar);
+    StatusBarText status(&statusBar, {oldPanel});
+    WidgetPanel panel(panelWidget);
+    TEtiqueta etq = printOnly(3);
+    etq.numeroCaixa = QStringLiteral("ISENTO");
+    etq.BarraProgressao = &gauge;
+    etq.BarraStatus = &status;
+    etq.pnlConfirmaPesagem = &panel;
+    ASSERT_TRUE(runJob(etq, log));
+
+    EXPECT_EQ(bar.maximum(), 3);
+    EXPECT_EQ(bar.value(), 3);
+    EXPECT_EQ(statusBar.currentMessage(), "Etiquetas Impressas: 3 de 3");
+    EXPECT_TRUE(oldPanel->isHidden()) << "the window's panels leave the status bar";
+    EXPECT_EQ(shows, 3);
+    EXPECT_FALSE(panelWidget->isVisible());
+}
+
+// With every hook none the job never needs the GUI thread: it ends while the
+// GUI thread does not run its event loop at all.
+TEST_F(LabelJob, AJobWithoutHooksNeverWaitsForTheGuiThread) {
+    TEtiqueta etq = printOnly(3);
+    TGeraEtiquetaTesteira::CriarEtq<TestJob>(etq, false, log);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    bool ended = false;
+    while (!ended && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        std::lock_guard lock(log->mutex);
+        ended = log->ended;
+    }
+    EXPECT_TRUE(ended);
+    ASSERT_TRUE(waitForJobs());
+    EXPECT_EQ(log->events().size(), 9); // three numbers and six prints
+}
+
+TEST_F(LabelJob, TheDefaultJobPrintsNothingAndSaysSo) {
+    // Until rendering exists the job's print step reports nothing printed.
+    LoggingPanel panel(log);
+    TEtiqueta etq = printOnly(2);
+    etq.numeroCaixa = QStringLiteral("ISENTO");
+    etq.pnlConfirmaPesagem = &panel;
+    TGeraEtiquetaTesteira* job = TGeraEtiquetaTesteira::CriarEtq(etq, false);
+    EXPECT_NE(job, nullptr);
+    ASSERT_TRUE(waitForJobs());
+    EXPECT_TRUE(log->events().isEmpty()) << "no confirmation for a label that was not printed";
+}
