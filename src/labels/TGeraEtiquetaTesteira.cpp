@@ -167,23 +167,6 @@ QString TGeraEtiquetaTesteira::geraNumeroCaixa() {
 
 void TGeraEtiquetaTesteira::validaProducao() {}
 
-void TGeraEtiquetaTesteira::insereLoteEntrada() {}
-
-void TGeraEtiquetaTesteira::vinculaLoteAbate() {}
-
-bool TGeraEtiquetaTesteira::atualizaItemPrateleira() {
-    return true;
-}
-
-void TGeraEtiquetaTesteira::cancelaLoteEntrada(const QString& motivo) {
-    Q_UNUSED(motivo);
-}
-
-bool TGeraEtiquetaTesteira::imprimeEtiqueta(bool secundaria) {
-    Q_UNUSED(secundaria);
-    return false;
-}
-
 void TGeraEtiquetaTesteira::marcaSegundaVia(int valor) {
     data::Query q(dataBaseNameThread);
     q.setSql(QStringList{

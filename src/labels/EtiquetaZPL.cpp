@@ -1,0 +1,3 @@
+#include "labels/EtiquetaZPL.h"
+
+namespace labels {} // namespace labels

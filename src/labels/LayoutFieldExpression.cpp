@@ -1,0 +1,3 @@
+#include "labels/LayoutFieldExpression.h"
+
+namespace labels {} // namespace labels
