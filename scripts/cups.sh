@@ -13,40 +13,14 @@
 # CUPS_SERVER=DIR/cups.sock. Never run cupsctl against it: it rewrites the
 # configuration with the system's defaults.
 set -euo pipefail
+SCRIPT_NAME=cups.sh
+# shellcheck source=lib/daemon.sh
+source "$(dirname "${BASH_SOURCE[0]}")/lib/daemon.sh"
 
 CUPSD=${CUPSD:-/usr/sbin/cupsd}
 SYSTEM_SERVERBIN=${SYSTEM_SERVERBIN:-/usr/lib/cups}
 QUEUES=(Zebra_Linha1 GENERIC_Text_Only Outra)
 DEFAULT_QUEUE=Zebra_Linha1
-
-die() {
-  echo "cups.sh: $*" >&2
-  exit 1
-}
-
-usage() {
-  echo "usage: cups.sh start|stop|env DIR" >&2
-  exit 2
-}
-
-# The socket path must fit in sun_path (108 bytes with its terminator).
-check_dir() {
-  local dir=$1
-  [[ $dir == /* ]] || die "DIR must be an absolute path: $dir"
-  [[ $dir != / ]] || die "refusing to use / as DIR"
-  ((${#dir} <= 90)) || die "DIR is too long for a socket path (${#dir} > 90): $dir"
-}
-
-wait_gone() {
-  local pid=$1 i state
-  for ((i = 0; i < 200; i++)); do
-    [[ -r /proc/$pid/stat ]] || return 0
-    state=$(awk '{print $3}' "/proc/$pid/stat" 2>/dev/null || echo X)
-    [[ $state == Z || $state == X ]] && return 0
-    sleep 0.05
-  done
-  return 1
-}
 
 stop_daemon() {
   local dir=$1 pid

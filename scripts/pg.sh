@@ -10,32 +10,17 @@
 # The server runs as the postgres user (initdb refuses root), listens on a
 # socket in DIR only, and trades durability for speed: it holds test data.
 set -euo pipefail
+SCRIPT_NAME=pg.sh
+# shellcheck source=lib/daemon.sh
+source "$(dirname "${BASH_SOURCE[0]}")/lib/daemon.sh"
 export LC_COLLATE=C # erp/*.sql load in byte order of their names
 
 PG_BIN=${PG_BIN:-/usr/lib/postgresql/15/bin}
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 ERP_DIR=$ROOT/erp
 
-die() {
-  echo "pg.sh: $*" >&2
-  exit 1
-}
-
-usage() {
-  echo "usage: pg.sh start|stop|env DIR" >&2
-  exit 2
-}
-
 as_postgres() {
   runuser -u postgres -- "$@"
-}
-
-# The socket path ends up as DIR/.s.PGSQL.5432 and must fit in sun_path.
-check_dir() {
-  local dir=$1
-  [[ $dir == /* ]] || die "DIR must be an absolute path: $dir"
-  [[ $dir != / ]] || die "refusing to use / as DIR"
-  ((${#dir} <= 90)) || die "DIR is too long for a socket path (${#dir} > 90): $dir"
 }
 
 # DIR is wiped: refuse a folder that holds anything but a cluster of ours.
@@ -45,18 +30,6 @@ check_wipeable() {
   [[ -d $dir ]] || die "$dir is not a folder"
   [[ -z $(ls -A "$dir") || -f $dir/data/PG_VERSION || -f $dir/initdb.log ]] ||
     die "refusing to remove $dir: it does not hold a cluster made by pg.sh"
-}
-
-# Waits (bounded) until a process is gone or only a zombie is left of it.
-wait_gone() {
-  local pid=$1 i state
-  for ((i = 0; i < 200; i++)); do
-    [[ -r /proc/$pid/stat ]] || return 0
-    state=$(awk '{print $3}' "/proc/$pid/stat" 2>/dev/null || echo X)
-    [[ $state == Z || $state == X ]] && return 0
-    sleep 0.05
-  done
-  return 1
 }
 
 # True when pid is a live (not zombie) postmaster of the data folder: a stale
