@@ -331,7 +331,7 @@ CREATE TABLE torel_pcp.lote_entrada_cancelamento (
       DEFAULT nextval('torel_pcp.sq_lote_entrada_cancelamento'),
   id_lote_entrada               numeric(18) NOT NULL,
   numero_caixa                  varchar(30),
-  motivo                        varchar(4000),
+  motivo                        text, -- a reason is logged whole, however long
   usuario                       varchar(63) NOT NULL,
   data                          timestamp(0) NOT NULL,
   CONSTRAINT pk_lote_entrada_cancelamento PRIMARY KEY (id_lote_entrada_cancelamento)

@@ -1,3 +1,181 @@
 #include "labels/EtiquetaZPL.h"
 
-namespace labels {} // namespace labels
+#include "data/NumericPicture.h"
+#include "data/Query.h"
+#include "labels/PrinterOutput.h"
+#include "session/ModuleError.h"
+#include "session/SharedRoutines.h"
+#include "session/StationRoutines.h"
+
+#include <stdexcept>
+
+namespace labels {
+
+namespace {
+
+const QString kDataBase = QStringLiteral("Data_Base");
+
+data::ParamType paramType(TipoDados tipo) {
+    switch (tipo) {
+    case TipoDados::Texto:
+        return data::ParamType::String;
+    case TipoDados::Inteiro:
+        return data::ParamType::Integer;
+    case TipoDados::Numero:
+        return data::ParamType::Float;
+    case TipoDados::DataHora:
+        return data::ParamType::DateTime;
+    }
+    return data::ParamType::Unknown;
+}
+
+// The value as its type takes it. The data layer converts only when the
+// statement runs; converting here lets a value that does not fit its type be
+// reported by name before anything is bound.
+data::Variant converted(const TParametrosEtiqueta& p) {
+    if (p.valor.isNull())
+        return {};
+    switch (p.tipoDados) {
+    case TipoDados::Texto:
+        return p.valor.toString();
+    case TipoDados::Inteiro:
+        return data::Variant(p.valor.toInt());
+    case TipoDados::Numero:
+        return p.valor.toDouble();
+    case TipoDados::DataHora:
+        return data::Variant::fromDateTime(p.valor.toDateTime());
+    }
+    return p.valor;
+}
+
+QString resolucaoDaEstacao() {
+    data::Query q(kDataBase);
+    q.setSql(QStringList{
+        QStringLiteral(" select B.RESOLUCAO_IMPRESSORA_ZEBRA "),
+        QStringLiteral("   from torel_pcp.parametro_balanca b "),
+        QStringLiteral("  where b.codigo_empresa = :codigo_empresa "),
+        QStringLiteral("    and b.estacao = :estacao "),
+    });
+    q.setParam(QStringLiteral("codigo_empresa"), session::CurrentCompany(), data::ParamType::Integer);
+    q.setParam(QStringLiteral("estacao"), session::StationName(), data::ParamType::String);
+    q.open();
+    return q.isEmpty() ? QStringLiteral("1") : q.value(0).toString();
+}
+
+[[noreturn]] void campoVazio(const QString& campo, const QString& numero) {
+    throw session::ModuleError(QStringLiteral("O campo ") + campo + QStringLiteral(" do Layout Etiqueta (") +
+                               numero + QStringLiteral(") está vazio. Por favor verifique."));
+}
+
+} // namespace
+
+int32_t TParametrosEtiquetaList::Add(PParametrosEtiqueta Value) {
+    return Add(std::unique_ptr<TParametrosEtiqueta>(Value));
+}
+
+int32_t TParametrosEtiquetaList::Add(std::unique_ptr<TParametrosEtiqueta> Value) {
+    m_items.push_back(std::move(Value));
+    return Count() - 1;
+}
+
+int32_t TParametrosEtiquetaList::Add(const QString& nome, const data::Variant& valor, TipoDados tipoDados) {
+    return Add(std::make_unique<TParametrosEtiqueta>(TParametrosEtiqueta{nome, valor, tipoDados}));
+}
+
+PParametrosEtiqueta TParametrosEtiquetaList::Get(int32_t Index) const {
+    if (Index < 0 || Index >= Count())
+        throw std::out_of_range("label parameter index out of range");
+    return m_items[static_cast<size_t>(Index)].get();
+}
+
+PParametrosEtiqueta TParametrosEtiquetaList::GetParam(const QString& ParamName) const {
+    const QString wanted = ParamName.toUpper();
+    for (const auto& item : m_items)
+        if (item->nome.toUpper() == wanted)
+            return item.get();
+    return nullptr;
+}
+
+QString FillTemplate(const QString& modelo, const std::vector<QString>& colunas,
+                     const std::vector<QString>& textos) {
+    QString texto = modelo;
+    for (size_t i = 0; i < colunas.size(); ++i) {
+        const QString tag = QStringLiteral("<<") + colunas[i] + QStringLiteral(">>");
+        if (texto.contains(tag))
+            texto.replace(tag, textos[i], Qt::CaseInsensitive);
+        const QString tagUnicode = QStringLiteral("<<UNICODE ") + colunas[i] + QStringLiteral(">>");
+        if (texto.contains(tagUnicode))
+            texto.replace(tagUnicode, session::HexToUnicodeText(textos[i].toLatin1()), Qt::CaseInsensitive);
+    }
+    return texto;
+}
+
+bool TParametrosEtiquetaList::PrintLayout(const QString& porta, const QString& sqlFixa, double layout,
+                                          const QString& resolucao) const {
+    const QString numero = data::formatGeneral(layout);
+    const QString codigo = resolucao.isEmpty() ? resolucaoDaEstacao() : resolucao;
+
+    data::Query ql(kDataBase);
+    ql.setSql(QStringList{
+        QStringLiteral(
+            "SELECT L.SQL, L.LAYOUT_ETIQUETA, L.LAYOUT_ETIQUETA_300dpi, L.LAYOUT_ETIQUETA_600dpi "),
+        QStringLiteral("  FROM TOREL_VEN.LAYOUT_EXP L "),
+        QStringLiteral(" WHERE L.ID_LAYOUT_EXP = :ID_LAYOUT_EXP "),
+        QStringLiteral("   AND L.NOVO_LAYOUT = 1 "),
+    });
+    ql.setParam(QStringLiteral("ID_LAYOUT_EXP"), layout, data::ParamType::Float);
+    ql.open();
+    if (ql.isEmpty())
+        throw session::ModuleError(QStringLiteral("Layout Etiqueta (") + numero +
+                                   QStringLiteral(") não localizado. Por favor verifique."));
+    const QString sql = ql.value(0).toString();
+    const QString modelos[3] = {ql.value(1).toString(), ql.value(2).toString(), ql.value(3).toString()};
+    ql.close();
+    if (sql.trimmed().isEmpty())
+        campoVazio(QStringLiteral("Comando SQL"), numero);
+    const QString codigos[3] = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")};
+    const QString dpi[3] = {QStringLiteral("203"), QStringLiteral("300"), QStringLiteral("600")};
+    QString modelo;
+    for (int i = 0; i < 3; ++i) {
+        if (codigo != codigos[i])
+            continue;
+        if (modelos[i].trimmed().isEmpty())
+            campoVazio(QStringLiteral("Código ZPL ") + dpi[i] + QStringLiteral(" dpi"), numero);
+        modelo = modelos[i];
+    }
+
+    data::Query dados(kDataBase);
+    dados.setSql(sqlFixa.isEmpty() ? sql : sqlFixa);
+    const QStringList nomes = dados.paramNames();
+    for (const QString& nome : nomes)
+        if (!GetParam(nome))
+            throw session::ModuleError(QStringLiteral("Parâmetro (") + nome +
+                                       QStringLiteral(") informado no SQL do Layout de Etiqueta (") + numero +
+                                       QStringLiteral(") não previsto na Rotina de Impressão"));
+    for (const QString& nome : nomes) {
+        const TParametrosEtiqueta& p = *GetParam(nome);
+        try {
+            dados.setParam(nome, converted(p), paramType(p.tipoDados));
+        } catch (const std::exception&) {
+            throw session::ModuleError(QStringLiteral("Atenção Problemas no parâmetro ") + nome +
+                                       QStringLiteral(" com valor ") + p.valor.toString() +
+                                       QStringLiteral(" e tipo de dados ") +
+                                       QString::number(static_cast<int32_t>(p.tipoDados)));
+        }
+    }
+    dados.open();
+
+    std::vector<QString> colunas;
+    for (const data::FieldInfo& f : dados.fields())
+        colunas.push_back(f.name);
+    for (dados.first(); !dados.eof(); dados.next()) {
+        std::vector<QString> textos;
+        for (int i = 0; i < dados.fieldCount(); ++i)
+            textos.push_back(dados.value(i).toString());
+        SendToPrinterPort(FillTemplate(modelo, colunas, textos), porta);
+        session::MarkLayoutUsed(kDataBase, layout);
+    }
+    return true;
+}
+
+} // namespace labels

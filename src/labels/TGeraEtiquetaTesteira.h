@@ -53,9 +53,10 @@ protected:
     void iniciaProcesso();
     void Execute();
 
-    // Steps of the label loop that later parts of the engine fill in. Until
-    // then they do nothing: no box number is drawn, no check refuses, nothing
-    // is recorded, and imprimeEtiqueta prints nothing and says so (false).
+    // Steps of the label loop, virtual so that a test can stand in for one.
+    // Box numbering and the production checks are still to come: until then
+    // no box number is drawn and no check refuses a label. Recording lives in
+    // TGeraEtiquetaTesteiraLote.cpp, rendering in TGeraEtiquetaTesteiraImpressao.cpp.
     virtual QString geraNumeroCaixa();
     virtual void validaProducao();
     virtual void insereLoteEntrada();
@@ -63,6 +64,7 @@ protected:
     virtual bool atualizaItemPrateleira();
     virtual void cancelaLoteEntrada(const QString& motivo);
     virtual bool imprimeEtiqueta(bool secundaria);
+    void marcaRegistroAbateImpresso(TEtiqueta etq);
 
     // Second copy of an existing box.
     void marcaSegundaVia(int valor);

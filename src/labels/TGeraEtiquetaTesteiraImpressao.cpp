@@ -1,11 +1,215 @@
 // Rendering of a label from its layout and printing it.
 #include "labels/TGeraEtiquetaTesteira.h"
 
+#include "data/Database.h"
+#include "data/NumericPicture.h"
+#include "data/Query.h"
+#include "data/Transaction.h"
+#include "labels/AbortSignal.h"
+#include "labels/EtiquetaZPL.h"
+#include "labels/GuiThread.h"
+#include "labels/LayoutCamposFixos.h"
+#include "labels/LayoutParameters.h"
+#include "session/ModuleError.h"
+#include "session/ModuleSettings.h"
+#include "session/SharedRoutines.h"
+
+#include <QDir>
+#include <QFile>
+#include <QScopeGuard>
+
+#include <cmath>
+#include <exception>
+
 namespace labels {
 
+namespace {
+
+const QString kCr = QStringLiteral("\r");
+
+QString textoDoErro(const std::exception& e) {
+    return QString::fromUtf8(e.what());
+}
+
+CabecalhoLayout leCabecalho(const QString& dataBaseName, double layout, bool& encontrado) {
+    data::Query q(dataBaseName);
+    q.setSql(QStringList{
+        QStringLiteral(
+            "SELECT /*PRG #8214*/ ID_LAYOUT_EXP, DESCRICAO, PREFIXO, EXTENSAO, TIPO, ID_IDIOMA, SQL, "
+            "ATIVO, NVL(L.NOVO_LAYOUT, 0) NOVO_LAYOUT"),
+        QStringLiteral("  FROM TOREL_VEN.LAYOUT_EXP L"),
+        QStringLiteral(" WHERE L.ID_LAYOUT_EXP = :ID_LAYOUT"),
+    });
+    q.setParam(QStringLiteral("ID_LAYOUT"), layout, data::ParamType::Float);
+    q.open();
+    CabecalhoLayout c;
+    encontrado = !q.isEmpty();
+    if (!encontrado)
+        return c;
+    c.idLayoutExp = q.value(QStringLiteral("ID_LAYOUT_EXP"));
+    c.descricao = q.text(QStringLiteral("DESCRICAO"));
+    c.sql = q.text(QStringLiteral("SQL"));
+    c.ativo = q.value(QStringLiteral("ATIVO")).toInt();
+    c.novoLayout = q.value(QStringLiteral("NOVO_LAYOUT")).toInt();
+    return c;
+}
+
+// The caller's additional layout parameters; the view is the caller's
+// window's, so it is read on the GUI thread.
+ParametrosAdicionais leAdicionais(DataView* view) {
+    ParametrosAdicionais adicionais;
+    if (!view)
+        return adicionais;
+    runOnGuiThread([&] {
+        for (view->first(); !view->eof(); view->next())
+            adicionais.emplace_back(view->value(QStringLiteral("parametro")).toString(),
+                                    view->value(QStringLiteral("valor")).toString());
+    });
+    return adicionais;
+}
+
+} // namespace
+
 bool TGeraEtiquetaTesteira::imprimeEtiqueta(bool secundaria) {
-    Q_UNUSED(secundaria);
-    return false;
+    double layout = etiqueta.idLayoutImpressao;
+    if (secundaria) {
+        if (std::trunc(etiqueta.idLayoutImpressaoSecundaria) <= 0)
+            return true;
+        layout = etiqueta.idLayoutImpressaoSecundaria;
+    }
+    const QString numero = data::formatGeneral(layout);
+
+    bool encontrado = false;
+    const CabecalhoLayout cabecalho = leCabecalho(dataBaseNameThread, layout, encontrado);
+    if (!encontrado) {
+        mostraMensagemErro(QStringLiteral("Verifique a existência do Layout Informado(") + numero +
+                               QStringLiteral(")!"),
+                           20);
+        throw AbortSignal();
+    }
+
+    if (cabecalho.novoLayout == 1) {
+        // The parameters the layout will be printed with are those of the
+        // query that will run: the job's fixed query replaces the layout's.
+        data::Query declaracao(dataBaseNameThread);
+        declaracao.setSql(etiqueta.sqlFixaImpressao.isEmpty() ? cabecalho.sql : etiqueta.sqlFixaImpressao);
+        const auto lista = ParametrosModelo(etiqueta, quantidadeEtiquetasInternas, declaracao.paramNames(),
+                                            leAdicionais(etiqueta.Q_ParametrosAdicionais));
+        bool impresso = false;
+        try {
+            impresso =
+                lista->PrintLayout(etiqueta.portaImpressora, etiqueta.sqlFixaImpressao, layout, QString());
+        } catch (const std::exception& e) {
+            mostraMensagemErro(textoDoErro(e), 20);
+            impresso = false;
+        }
+        etiquetaImpressa = impresso;
+        return impresso;
+    }
+
+    const QString pasta = session::ModuleSettings::tempFolder();
+    QDir().mkpath(pasta);
+
+    enum class Fim { Normal, Recusa, Erro };
+    Fim fim = Fim::Normal;
+    bool impresso = false;
+    LayoutCamposFixos render(etiqueta, dataBaseNameThread, cabecalho, Impressaodll);
+    // The file is removed and the direct mode ends on every way out, also
+    // when the clean-up itself fails. A name that collided too often belongs
+    // to someone else and stays.
+    const auto limpeza = qScopeGuard([&] {
+        if (!Impressaodll && render.arquivoCriado())
+            QFile::remove(render.arquivo());
+        Impressaodll = false;
+    });
+
+    QString recusa;
+    try {
+        if (render.renderiza(pasta, numero, [this](const QString& texto, int tamanho) {
+                mostraMensagemErro(texto, tamanho);
+            }) == LayoutCamposFixos::Resultado::SemLinhas) {
+            fim = Fim::Recusa;
+            const auto parametros = render.parametros();
+            recusa = QStringLiteral("Etiqueta não impressa, faça a pesagem novamente.Layout (") + numero +
+                     QStringLiteral(") ! Parametros: ");
+            for (const data::Param& p : parametros)
+                recusa += p.name + QStringLiteral(" = ") + p.value.toString() + kCr;
+            recusa += QStringLiteral("Total parametros: ") + QString::number(parametros.size());
+        } else {
+            impresso = render.finaliza(etiqueta.portaImpressora);
+        }
+    } catch (const std::exception& e) {
+        fim = Fim::Erro;
+        impresso = false;
+        mostraMensagemErro(QStringLiteral("Erro ao Imprimir Etiqueta. Verifique Lay-Out de Impressão !") +
+                               kCr + cabecalho.idLayoutExp.toString() + QStringLiteral(" - ") +
+                               cabecalho.descricao + QStringLiteral("!") + kCr + kCr + textoDoErro(e),
+                           9);
+        cancelaLoteEntrada(QStringLiteral("03-") + mensagemSincronizada);
+    }
+    if (fim == Fim::Recusa) {
+        mensagemSincronizada = recusa;
+        tamanhoFonteMsg = 20;
+        disparaSomErro = true;
+        cancelaLoteEntrada(QStringLiteral("02-") + mensagemSincronizada);
+        Synchronize(&TGeraEtiquetaTesteira::mostraMensagem);
+    }
+
+    render.fechaArquivo();
+    render.liberaConsultas();
+    if (layout != 0)
+        session::MarkLayoutUsed(dataBaseNameThread, layout);
+    if (etiqueta.setaImpressaoClassificacaoFinalRastreabilidade && !etiqueta.cracha.trimmed().isEmpty())
+        marcaRegistroAbateImpresso(etiqueta);
+    // A file that could not be completed is not sent.
+    if (!Impressaodll && fim == Fim::Normal && impresso) {
+        impresso = etiqueta.usaSpoolImpressora
+                       ? enviaArquivoSpool(render.arquivo(), QString()) == 0
+                       : enviaArquivoPorta(render.arquivo(), etiqueta.portaImpressora) == 0;
+        if (!impresso)
+            cancelaLoteEntrada(QStringLiteral("04-Falha na impressão"));
+    }
+    etiquetaImpressa = impresso;
+    return impresso;
+}
+
+void TGeraEtiquetaTesteira::marcaRegistroAbateImpresso(TEtiqueta etq) {
+    const auto naoNulo = [](const data::Variant& v, const char* tipo) {
+        if (v.isNull())
+            throw session::ModuleError(
+                QStringLiteral("Could not convert variant of type (Null) into type (%1)")
+                    .arg(QLatin1String(tipo)));
+        return v;
+    };
+    const QString onde = QStringLiteral(" WHERE SUBSTR(CRACHA,1,4) = SUBSTR(:CRACHA,1,4)"
+                                        "   AND DATA_ABATE = :DATA_ABATE"
+                                        "   AND CODIGO_EMPRESA = :CODIGO_EMPRESA");
+    const auto prepara = [&](data::Query& q, const QString& set, const QString& extra) {
+        q.setSql(QStringList{QStringLiteral("UPDATE TOREL_PEC.REGISTRO_ABATE"), set, onde + extra});
+        q.setParam(QStringLiteral("CRACHA"), etq.cracha, data::ParamType::String);
+        q.setParam(QStringLiteral("DATA_ABATE"), naoNulo(etq.dataAbate, "Date"), data::ParamType::Date);
+        q.setParam(QStringLiteral("CODIGO_EMPRESA"), naoNulo(etq.codigoEmpresa, "Double"),
+                   data::ParamType::Float);
+    };
+    const QString imprimiu = QStringLiteral("   SET IMPRIMIU = 1");
+
+    if (!etq.seta2ViaImpressa) {
+        data::Query q(dataBaseNameThread);
+        prepara(q, imprimiu, QString());
+        q.execSql();
+        return;
+    }
+    data::Database& db = data::Database::get(dataBaseNameThread);
+    data::Transaction bloco(db);
+    data::Query segundaVia(dataBaseNameThread);
+    prepara(segundaVia, QStringLiteral("   SET SEGUNDA_VIA = 1, USUARIO_SEGUNDA_VIA = TRIM(USER)"),
+            QStringLiteral("   AND NVL(IMPRIMIU,0) = 1"));
+    if (segundaVia.execSql() == 0) {
+        data::Query primeira(dataBaseNameThread);
+        prepara(primeira, imprimiu, QString());
+        primeira.execSql();
+    }
+    bloco.commit();
 }
 
 } // namespace labels

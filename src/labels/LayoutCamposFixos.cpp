@@ -1,0 +1,211 @@
+#include "labels/LayoutCamposFixos.h"
+
+#include "data/Query.h"
+#include "labels/AbortSignal.h"
+#include "labels/CodePage.h"
+#include "labels/LayoutFieldExpression.h"
+#include "labels/LayoutParameters.h"
+#include "labels/PrinterOutput.h"
+#include "session/ModuleError.h"
+#include "session/ModuleSettings.h"
+#include "session/StationRoutines.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+
+namespace labels {
+
+namespace {
+
+// Blanks and control characters at both ends go; padding inside stays.
+QString aparado(const QString& s) {
+    qsizetype inicio = 0;
+    qsizetype fim = s.size();
+    while (inicio < fim && s[inicio].unicode() <= 0x20)
+        ++inicio;
+    while (fim > inicio && s[fim - 1].unicode() <= 0x20)
+        --fim;
+    return s.mid(inicio, fim - inicio);
+}
+
+// The columns of one record share one alias; the data layer names the
+// repeated ones ALIAS_1, ALIAS_2 ...
+QString grupo(const QString& coluna) {
+    return coluna.section(QLatin1Char('_'), 0, 0);
+}
+
+bool existe(const QString& caminho) {
+    const QFileInfo info(caminho);
+    return info.exists() || info.isSymLink();
+}
+
+} // namespace
+
+LayoutCamposFixos::LayoutCamposFixos(const TEtiqueta& etiqueta, QString dataBaseName,
+                                     CabecalhoLayout cabecalho, bool& impressaoDll)
+    : m_etiqueta(etiqueta), m_dataBaseName(std::move(dataBaseName)), m_cabecalho(std::move(cabecalho)),
+      m_impressaoDll(impressaoDll) {}
+
+LayoutCamposFixos::~LayoutCamposFixos() {
+    fechaArquivo();
+}
+
+QString LayoutCamposFixos::nomeArquivo(const QString& pasta, const QString& numeroCaixa) {
+    // A box number is data: it must not name another folder. With the prefix
+    // in front, no name can be "." or ".." either.
+    QString numero = numeroCaixa;
+    for (QChar& c : numero)
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.unicode() < 0x20)
+            c = QLatin1Char('_');
+    return pasta + QStringLiteral("etiqueta_") + numero;
+}
+
+void LayoutCamposFixos::escolheArquivo(const QString& pasta) {
+    const QString base = nomeArquivo(pasta, m_etiqueta.numeroCaixa);
+    m_arquivo = base;
+    int trocas = 0;
+    while (existe(m_arquivo)) {
+        if (trocas > 10)
+            throw AbortSignal();
+        m_arquivo = base + QDateTime::currentDateTime().toString(QStringLiteral("ddMMyy_HH_mm_ss"));
+        ++trocas;
+    }
+}
+
+QString LayoutCamposFixos::fonte() const {
+    const QString fixa = m_etiqueta.sqlFixaImpressao.trimmed();
+    return fixa.isEmpty() ? m_cabecalho.sql : fixa;
+}
+
+void LayoutCamposFixos::abreDados() {
+    m_dados = std::make_unique<data::Query>(m_dataBaseName);
+    m_dados->setSql(fonte());
+    BindParametrosCamposFixos(*m_dados, m_etiqueta);
+    // Run only to learn the kinds of its columns.
+    m_dados->open();
+}
+
+QString LayoutCamposFixos::montaSelect() {
+    m_campos = std::make_unique<data::Query>(m_dataBaseName);
+    m_campos->setSql(QStringList{
+        QStringLiteral("SELECT /*PRG #8214*/ r.ordem ordem_registro, l.ID_LAYOUT_EXP_CAMPO, "
+                       "l.ID_LAYOUT_EXP_REGISTRO, l.ORDEM, l.TIPO, l.FORMATO, l.TAMANHO, l.CONTEUDO, l.NOME, "
+                       "l.ELIMINA_ESPACO_VAZIO, r.FIXO"),
+        QStringLiteral("  FROM TOREL_VEN.LAYOUT_EXP_CAMPO l, torel_ven.layout_exp_registro r"),
+        QStringLiteral(" WHERE l.id_layout_exp_registro = r.id_layout_exp_registro"),
+        QStringLiteral("   AND r.id_layout_exp = :id_layout_exp"),
+        QStringLiteral(" ORDER BY r.ordem, l.ordem"),
+    });
+    m_campos->setParam(QStringLiteral("id_layout_exp"), m_cabecalho.idLayoutExp, data::ParamType::Float);
+    m_campos->open();
+    QString select;
+    for (m_campos->first(); !m_campos->eof(); m_campos->next())
+        LayoutFieldExpression(CampoLayout::fromQuery(*m_campos), m_dados->fields(), select, m_impressaoDll);
+    return select;
+}
+
+void LayoutCamposFixos::abreRender(const QString& select) {
+    // The server wants a name for a subquery in FROM; the line breaks keep a
+    // comment at the end of the source from swallowing the parenthesis.
+    const QString de = QStringLiteral("(\n") + fonte() + QStringLiteral("\n) x");
+    m_render = std::make_unique<data::Query>(m_dataBaseName);
+    m_render->setSql(select.isEmpty() ? QStringLiteral("SELECT NULL LINHA FROM ") + de
+                                      : select + QStringLiteral("   FROM ") + de);
+    for (const data::Param& p : m_dados->params())
+        for (const QString& nome : m_render->paramNames())
+            if (nome.compare(p.name, Qt::CaseInsensitive) == 0)
+                m_render->setParam(nome, p.value, p.type);
+    m_render->open();
+}
+
+void LayoutCamposFixos::escreve() {
+    data::Query& q = *m_render;
+    if (m_impressaoDll) {
+        for (q.first(); !q.eof(); q.next())
+            for (int i = 0; i < q.fieldCount(); ++i) {
+                const QString texto = q.value(i).toString();
+                m_texto += q.field(i).name.contains(QLatin1String("UNICODE"))
+                               ? session::HexToUnicodeText(texto.toLatin1())
+                               : texto;
+            }
+        return;
+    }
+    const CodePage codePage(session::ModuleSettings::codePage());
+    const auto escreveLinha = [&](const QString& linha) {
+        const QByteArray bytes = codePage.encode(aparado(linha)) + "\r\n";
+        if (m_file.write(bytes) != bytes.size())
+            throw session::ModuleError(m_file.errorString());
+    };
+    // Each row gives one line per record, in record order.
+    for (q.first(); !q.eof(); q.next()) {
+        QString linha;
+        QString anterior = grupo(q.field(0).name);
+        for (int i = 0; i < q.fieldCount(); ++i) {
+            const QString atual = grupo(q.field(i).name);
+            if (atual == anterior) {
+                linha += q.value(i).toString();
+            } else {
+                escreveLinha(linha);
+                linha = q.value(i).toString();
+            }
+            anterior = atual;
+        }
+        escreveLinha(linha);
+    }
+    if (!m_file.flush())
+        throw session::ModuleError(m_file.errorString());
+}
+
+LayoutCamposFixos::Resultado LayoutCamposFixos::renderiza(const QString& pasta, const QString& numeroLayout,
+                                                          const Mensagem& mostra) {
+    escolheArquivo(pasta);
+    if (m_cabecalho.ativo == 0) {
+        mostra(QStringLiteral("O Layout Informado(") + numeroLayout +
+                   QStringLiteral(") encontra-se inativo! Por favor, verifique!"),
+               20);
+        throw AbortSignal();
+    }
+    abreDados();
+    abreRender(montaSelect());
+    if (m_render->isEmpty())
+        return Resultado::SemLinhas;
+    // A file that appeared since its name was chosen is someone else's:
+    // never write through it.
+    m_file.setFileName(m_arquivo);
+    if (!m_file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        throw session::ModuleError(m_arquivo + QStringLiteral(": ") + m_file.errorString());
+    m_criado = true;
+    escreve();
+    return Resultado::Renderizado;
+}
+
+bool LayoutCamposFixos::finaliza(const QString& porta) {
+    if (!m_impressaoDll) {
+        m_file.close();
+        return m_file.error() == QFileDevice::NoError;
+    }
+    m_file.close();
+    try {
+        SendToPrinterPort(m_texto, porta);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+void LayoutCamposFixos::fechaArquivo() {
+    if (m_file.isOpen())
+        m_file.close();
+}
+
+void LayoutCamposFixos::liberaConsultas() {
+    m_render.reset();
+    m_campos.reset();
+    m_dados.reset();
+}
+
+std::vector<data::Param> LayoutCamposFixos::parametros() const {
+    return m_dados ? m_dados->params() : std::vector<data::Param>{};
+}
+
+} // namespace labels

@@ -1,0 +1,91 @@
+#pragma once
+
+// A fixed-field layout rendered for one label: text lines in a temporary
+// file, or, when a field holds hex-encoded Unicode text, one text for the
+// printer port.
+
+#include "data/Types.h"
+#include "labels/TEtiqueta.h"
+
+#include <QFile>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace data {
+class Query;
+}
+
+namespace labels {
+
+// The header row of a layout.
+struct CabecalhoLayout {
+    data::Variant idLayoutExp;
+    QString descricao;
+    QString sql;
+    int ativo = 1;
+    int novoLayout = 0;
+};
+
+class LayoutCamposFixos {
+public:
+    enum class Resultado { Renderizado, SemLinhas };
+    using Mensagem = std::function<void(const QString& texto, int tamanhoFonte)>;
+
+    // impressaoDll is the job's direct-mode flag: set while the select list
+    // is built, as soon as a field of hex Unicode text is met.
+    LayoutCamposFixos(const TEtiqueta& etiqueta, QString dataBaseName, CabecalhoLayout cabecalho,
+                      bool& impressaoDll);
+    ~LayoutCamposFixos();
+    LayoutCamposFixos(const LayoutCamposFixos&) = delete;
+    LayoutCamposFixos& operator=(const LayoutCamposFixos&) = delete;
+
+    // Chooses the file in pasta, refuses an inactive layout (after showing
+    // its message through mostra), runs the data query, builds and runs the
+    // render query and writes the output. SemLinhas: the render query gave
+    // no row, nothing was created. Every failure is raised; a refusal and too
+    // many file name collisions as the silent abort.
+    Resultado renderiza(const QString& pasta, const QString& numeroLayout, const Mensagem& mostra);
+
+    // Closes the file (file mode) or sends the text to the port (direct
+    // mode); false when that failed.
+    bool finaliza(const QString& porta);
+
+    void fechaArquivo();
+    void liberaConsultas();
+
+    const QString& arquivo() const { return m_arquivo; }
+    // The file was created by this rendering (and is ours to remove).
+    bool arquivoCriado() const { return m_criado; }
+    bool modoDireto() const { return m_impressaoDll; }
+    // The data query's parameters with their values.
+    std::vector<data::Param> parametros() const;
+
+    // The file name of a box number in the folder: "etiqueta_" and the number
+    // with whatever could lead out of the folder replaced.
+    static QString nomeArquivo(const QString& pasta, const QString& numeroCaixa);
+
+private:
+    void escolheArquivo(const QString& pasta);
+    QString fonte() const;
+    void abreDados();
+    QString montaSelect();
+    void abreRender(const QString& select);
+    void escreve();
+
+    const TEtiqueta& m_etiqueta;
+    QString m_dataBaseName;
+    CabecalhoLayout m_cabecalho;
+    bool& m_impressaoDll;
+    QString m_arquivo;
+    QFile m_file;
+    bool m_criado = false;
+    QString m_texto;
+    std::unique_ptr<data::Query> m_dados;
+    std::unique_ptr<data::Query> m_campos;
+    std::unique_ptr<data::Query> m_render;
+};
+
+} // namespace labels
