@@ -52,7 +52,7 @@ bool ModuleLibrary::dbSync(pg_conn* connection) {
 }
 
 bool ModuleLibrary::exPreEtiqueta(bool modal) {
-    return call(QStringLiteral("Ex_F_PreEtiqueta"), [&] { m_exPreEtiqueta(nullptr, modal); });
+    return call(QStringLiteral("Ex_F_PreEtiqueta"), [&] { m_exPreEtiqueta(nullptr, modal ? 1 : 0); });
 }
 
 bool ModuleLibrary::libExit() {

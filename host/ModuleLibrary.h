@@ -33,7 +33,7 @@ private:
 
     void* m_handle = nullptr;
     void (*m_dbSync)(void*, pg_conn*, void*) = nullptr;
-    void (*m_exPreEtiqueta)(void*, bool) = nullptr;
+    void (*m_exPreEtiqueta)(void*, unsigned char) = nullptr; // Modal: a one-byte Boolean
     void (*m_libExit)() = nullptr;
     Reporter m_reporter;
 };

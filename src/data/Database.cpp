@@ -62,7 +62,7 @@ Database::Database(const QString& name) : m_name(name) {
 }
 
 Database::~Database() {
-    closeDatasets();
+    closeDatasetsOf(nullptr);
     {
         std::lock_guard g(registryMutex());
         std::erase(registry(), this);
@@ -193,7 +193,7 @@ bool Database::isConnected() const {
 
 void Database::registerDataset(Query* q) {
     std::lock_guard g(m_datasetMutex);
-    m_datasets.insert(q);
+    m_datasets[q] = std::this_thread::get_id();
 }
 
 void Database::unregisterDataset(Query* q) {
@@ -202,13 +202,27 @@ void Database::unregisterDataset(Query* q) {
 }
 
 void Database::closeDatasets() {
-    std::set<Query*> open;
-    {
-        std::lock_guard g(m_datasetMutex);
-        open.swap(m_datasets);
+    const std::thread::id self = std::this_thread::get_id();
+    closeDatasetsOf(&self);
+}
+
+// One at a time: a query's close handler may itself close or destroy others.
+void Database::closeDatasetsOf(const std::thread::id* thread) {
+    for (;;) {
+        Query* next = nullptr;
+        {
+            std::lock_guard g(m_datasetMutex);
+            for (const auto& [q, owner] : m_datasets)
+                if (!thread || owner == *thread) {
+                    next = q;
+                    break;
+                }
+            if (!next)
+                return;
+            m_datasets.erase(next);
+        }
+        next->close();
     }
-    for (Query* q : open)
-        q->close();
 }
 
 void Database::raiseFromConnection(const QString& fallback) {

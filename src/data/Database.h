@@ -8,8 +8,9 @@
 #include <QStringList>
 
 #include <functional>
+#include <map>
 #include <mutex>
-#include <set>
+#include <thread>
 
 struct pg_conn;
 
@@ -56,7 +57,10 @@ public:
     bool isConnected() const;
     bool ownsConnection() const { return m_owned; }
 
-    // Closes every open query of this Database (used when the connection is swapped).
+    // Closes every query of this Database that the calling thread opened (used
+    // when the connection is swapped). Queries of other threads are left open:
+    // they belong to label jobs that may be reading them at this moment, and
+    // their rows are already fetched.
     void closeDatasets();
 
     ResultTable execute(const QString& text, const std::vector<Param>& params);
@@ -81,7 +85,8 @@ private:
     bool m_inTransaction = false;
     std::recursive_mutex m_mutex;
     std::mutex m_datasetMutex;
-    std::set<Query*> m_datasets;
+    void closeDatasetsOf(const std::thread::id* thread);
+    std::map<Query*, std::thread::id> m_datasets; // open query -> the thread that opened it
     QHash<unsigned, FieldKind> m_kindCache;
 };
 

@@ -56,7 +56,9 @@ std::optional<double> parseTimestamp(const char* s) {
         rest += timeConsumed;
     const int wholeSec = static_cast<int>(sec);
     const int ms = static_cast<int>(std::lround((sec - wholeSec) * 1000));
-    QDateTime dt(QDate(y, mo, d), QTime(h, mi, wholeSec).addMSecs(ms));
+    // Rounding the fraction may reach the next day: add it to the date-time,
+    // not to the time of day, which would wrap to the same day's midnight.
+    QDateTime dt = QDateTime(QDate(y, mo, d), QTime(h, mi, wholeSec)).addMSecs(ms);
     if (*rest == '+' || *rest == '-') { // timestamptz: shown in local time
         int oh = 0, om = 0;
         const int n = std::sscanf(rest + 1, "%d:%d", &oh, &om);

@@ -9,14 +9,15 @@ namespace framework {
 
 namespace {
 // Ends the loop when the window goes away; a window hidden while already
-// closing must not be shown again by anyone waiting on it.
+// closing must not be shown again by anyone waiting on it. Minimising sends a
+// spontaneous hide too, but the window is still open then.
 class HideWatcher : public QObject {
 public:
     HideWatcher(QWidget& window, QEventLoop& loop) : m_loop(loop) { window.installEventFilter(this); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Hide)
+        if (event->type() == QEvent::Hide && !event->spontaneous())
             m_loop.quit();
         return QObject::eventFilter(watched, event);
     }

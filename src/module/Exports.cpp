@@ -9,8 +9,10 @@ PRELABEL_EXPORT void DBSync(void* /*unused*/, pg_conn* hostConnection, void* /*u
     module::DBSync(hostConnection);
 }
 
-PRELABEL_EXPORT void Ex_F_PreEtiqueta(void* /*unused*/, bool Modal) {
-    module::Ex_F_PreEtiqueta(Modal);
+// Modal is the host's one-byte Boolean, where any non-zero byte means true; a
+// C++ bool parameter may only ever hold 0 or 1.
+PRELABEL_EXPORT void Ex_F_PreEtiqueta(void* /*unused*/, unsigned char Modal) {
+    module::Ex_F_PreEtiqueta(Modal != 0);
 }
 
 PRELABEL_EXPORT void LibExit() {

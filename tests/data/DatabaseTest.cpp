@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 #include <libpq-fe.h>
 
+#include <future>
+#include <thread>
+
 using namespace data;
 
 TEST(Database, RegistryFindsNamesWithoutRegardToCase) {
@@ -102,4 +105,33 @@ TEST(Database, ClosingDatasetsClosesEveryOpenQuery) {
     EXPECT_FALSE(b.isOpen());
     b.open(); // and they can be reopened
     EXPECT_TRUE(b.isOpen());
+}
+
+TEST(Database, ClosingDatasetsLeavesThoseOfOtherThreadsAlone) {
+    // A label job's statement objects belong to its worker thread, which may
+    // be reading them while the GUI thread swaps the connection.
+    auto db = testsupport::openPlainDatabase("data_base");
+    Query mine;
+    mine.setSql("SELECT 1");
+    mine.open();
+    std::promise<void> opened, closedHere;
+    std::future<void> closedHereDone = closedHere.get_future();
+    bool stillOpen = false;
+    int value = 0;
+    std::thread worker([&] {
+        Query theirs;
+        theirs.setSql("SELECT 7 AS v");
+        theirs.open();
+        opened.set_value();
+        closedHereDone.wait();
+        stillOpen = theirs.isOpen();
+        value = stillOpen ? theirs.value("V").toInt() : 0;
+    });
+    opened.get_future().wait();
+    db->closeDatasets();
+    closedHere.set_value();
+    worker.join();
+    EXPECT_FALSE(mine.isOpen());
+    EXPECT_TRUE(stillOpen);
+    EXPECT_EQ(value, 7);
 }

@@ -64,6 +64,13 @@ TEST_F(QueryTest, RoundTripsEveryKindOfValue) {
         EXPECT_TRUE(q.value(c).isNull()) << q.field(c).name.toStdString();
 }
 
+TEST_F(QueryTest, AFractionRoundingUpToMidnightGivesTheNextDay) {
+    Query q;
+    q.setSql("SELECT timestamp '2026-12-14 23:59:59.9996' AS t");
+    q.open();
+    EXPECT_EQ(q.value("T").toQDateTime(), QDateTime(QDate(2026, 12, 15), QTime(0, 0)));
+}
+
 TEST_F(QueryTest, NumbersCompareWithNumericColumnsExactly) {
     // A double bound to a numeric column must not pick up binary noise.
     exec("CREATE TEMP TABLE money (v numeric(12,2))");

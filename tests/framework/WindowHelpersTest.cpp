@@ -45,3 +45,26 @@ TEST(ShowModal, ReturnsWhenTheWindowIsClosedOrDestroyed) {
     showModal(*doomed);
     EXPECT_TRUE(doomed.isNull());
 }
+
+TEST(ShowModal, KeepsRunningWhileTheWindowIsMinimised) {
+    // Minimising sends the window a (spontaneous) hide event; the operator
+    // has not closed it, so the caller must go on waiting.
+    QWidget window;
+    bool returned = false;
+    bool returnedBeforeClose = false;
+    bool closed = false;
+    QTimer::singleShot(0, &window, [&] {
+        window.setWindowState(Qt::WindowMinimized);
+        QTimer::singleShot(0, &window, [&] {
+            returnedBeforeClose = returned;
+            window.close();
+            closed = true;
+        });
+    });
+    showModal(window);
+    returned = true;
+    for (int i = 0; i < 1000 && !closed; ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    ASSERT_TRUE(closed);
+    EXPECT_FALSE(returnedBeforeClose);
+}

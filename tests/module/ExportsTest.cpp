@@ -14,7 +14,8 @@
 
 namespace {
 using DBSyncFn = void (*)(void*, pg_conn*, void*);
-using ExFn = void (*)(void*, bool);
+// The modal flag is a one-byte Boolean of the host: any non-zero byte means modal.
+using ExFn = void (*)(void*, unsigned char);
 using LibExitFn = void (*)();
 
 QWidget* moduleWindow(const QString& name) {
@@ -91,19 +92,21 @@ TEST_F(LoadedModule, StartsOnLoadSynchronisesOpensAndLeavesNothingBehind) {
 TEST_F(LoadedModule, ModalCallReturnsWhenTheWindowIsClosedWithTheWindowGone) {
     connections << hostConnection({});
     dbSync(nullptr, connections.last(), nullptr);
-    int shown = 0;
-    QTimer probe;
-    QObject::connect(&probe, &QTimer::timeout, &probe, [&] {
-        QWidget* w = QApplication::activeModalWidget();
-        if (w && w->objectName() == "F_PreEtiqueta" && w->isVisible()) {
-            ++shown;
-            w->close();
-        }
-    });
-    probe.start(5);
-    exPreEtiqueta(nullptr, true);
-    EXPECT_EQ(shown, 1);
-    EXPECT_EQ(moduleWindow("F_PreEtiqueta"), nullptr);
+    for (const unsigned char modal : {1, 2, 0xFF}) {
+        int shown = 0;
+        QTimer probe;
+        QObject::connect(&probe, &QTimer::timeout, &probe, [&] {
+            QWidget* w = QApplication::activeModalWidget();
+            if (w && w->objectName() == "F_PreEtiqueta" && w->isVisible()) {
+                ++shown;
+                w->close();
+            }
+        });
+        probe.start(5);
+        exPreEtiqueta(nullptr, modal);
+        EXPECT_EQ(shown, 1) << int(modal);
+        EXPECT_EQ(moduleWindow("F_PreEtiqueta"), nullptr) << int(modal);
+    }
 }
 
 TEST_F(LoadedModule, ADatabaseFailureInDBSyncReachesTheHostsCallAsAnException) {
