@@ -12,6 +12,7 @@
 #include "data/Query.h"
 #include "data/Transaction.h"
 #include "labels/AbortSignal.h"
+#include "labels/GuiThread.h"
 #include "labels/LotEntryStatements.h"
 #include "session/SharedRoutines.h"
 
@@ -19,6 +20,7 @@
 #include <exception>
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace labels {
 
@@ -197,19 +199,30 @@ void TGeraEtiquetaTesteira::insereLoteEntrada() {
             reprocessamentoGravado = true;
         }
 
-        // The caller leaves the view alone while the job runs: it is walked
-        // here, on the job's thread.
-        if (DataView* internas = e.Q_EtiquetaInterna; internas && internas->isOpen()) {
-            for (internas->first(); !internas->eof(); internas->next()) {
+        // The view is the caller's window's: its rows are read and it is
+        // reopened on the GUI thread (a view over a query resets the
+        // window's model then), the labels are linked from here.
+        if (DataView* internas = e.Q_EtiquetaInterna) {
+            bool aberta = false;
+            std::vector<Variant> ids;
+            runOnGuiThread([&] {
+                aberta = internas->isOpen();
+                if (aberta)
+                    for (internas->first(); !internas->eof(); internas->next())
+                        ids.push_back(internas->value(QStringLiteral("ID")));
+            });
+            for (const Variant& id : ids) {
                 data::Query vincula(db);
                 vincula.setSql(lotsql::vinculaEtiquetaInterna());
                 vincula.setParam(QStringLiteral("id_lote_entrada"), e.idLoteEntradaGerado, ParamType::Float);
-                vincula.setParam(QStringLiteral("ID_ETIQUETA_INTERNA"), internas->value(QStringLiteral("ID")),
-                                 ParamType::Float);
+                vincula.setParam(QStringLiteral("ID_ETIQUETA_INTERNA"), id, ParamType::Float);
                 vincula.execSql();
             }
-            internas->close();
-            internas->open();
+            if (aberta)
+                runOnGuiThread([internas] {
+                    internas->close();
+                    internas->open();
+                });
         }
 
         if (e.geraProducaoAutomatica) {

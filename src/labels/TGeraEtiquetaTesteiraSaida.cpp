@@ -97,6 +97,9 @@ int32_t TGeraEtiquetaTesteira::enviaArquivoPorta(const QString& arquivo, const Q
             }
         }
     } catch (...) {
+        // Also when there is no printer at all for "PRN"/"TSPRN": the operator
+        // is told and the label counts as not printed (its lot entry is then
+        // cancelled), rather than the job ending with the entry kept.
         mostraMensagemErro(QStringLiteral("Problemas ao abrir conexão com a porta ") + porta +
                                QStringLiteral(" da impressora !"),
                            20);

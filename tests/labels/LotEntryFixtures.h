@@ -7,6 +7,7 @@
 // stand-ins.
 
 #include "data/Query.h"
+#include "labels/GuiThread.h"
 #include "labels/TGeraEtiquetaTesteira.h"
 #include "labels/WindowHooks.h"
 
@@ -14,6 +15,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -107,22 +109,38 @@ private:
 };
 
 // A view of internal labels over fixed ids.
+// Counts the calls made off the GUI thread: a view is a window's, and a
+// window's view over a query resets its model when it is reopened.
 class EtiquetasInternas : public labels::DataView {
 public:
     explicit EtiquetasInternas(std::vector<double> ids) : m_ids(std::move(ids)) {}
-    bool isOpen() const override { return m_aberta; }
+    bool isOpen() const override {
+        confere();
+        return m_aberta;
+    }
     void open() override {
+        confere();
         m_aberta = true;
         m_linha = 0;
         ++aberturas;
     }
     void close() override {
+        confere();
         m_aberta = false;
         ++fechamentos;
     }
-    void first() override { m_linha = 0; }
-    void next() override { ++m_linha; }
-    bool eof() const override { return m_linha >= m_ids.size(); }
+    void first() override {
+        confere();
+        m_linha = 0;
+    }
+    void next() override {
+        confere();
+        ++m_linha;
+    }
+    bool eof() const override {
+        confere();
+        return m_linha >= m_ids.size();
+    }
     data::Variant value(const QString& field) const override {
         if (field != QLatin1String("ID") || eof())
             throw std::runtime_error("no such value");
@@ -132,8 +150,14 @@ public:
 
     int aberturas = 0;
     int fechamentos = 0;
+    mutable std::atomic<int> foraDaGui{0};
 
 private:
+    void confere() const {
+        if (!labels::isGuiThread())
+            ++foraDaGui;
+    }
+
     std::vector<double> m_ids;
     size_t m_linha = 0;
     bool m_aberta = false;

@@ -103,6 +103,7 @@ TEST_F(LotEntry, InternalLabelsAreAttachedToTheNewEntryAndTheirViewReopened) {
               QStringList({id, id}));
     EXPECT_EQ(view.fechamentos, 1);
     EXPECT_EQ(view.aberturas, 2);
+    EXPECT_EQ(view.foraDaGui, 0) << "the window's view is read and reopened on the GUI thread";
 }
 
 TEST_F(LotEntry, AutomaticProductionRowsOfAJobShareTheReadingString) {
@@ -169,8 +170,10 @@ TEST_F(LotEntry, OnlyTheFirstValidatedLabelIsLinkedAndASecondLinkOfALotAddsItsPi
     };
     EXPECT_EQ(vinculos(lotes[0]), QStringList({"1:7", QStringLiteral("%1:5").arg(outroLote)}));
     EXPECT_TRUE(vinculos(lotes[1]).isEmpty());
-    // One sequence value per item, also for the one that only added its pieces.
-    EXPECT_EQ(valor(QStringLiteral("SELECT max(id_lote_entrada_lote_abate) - min(id_lote_entrada_lote_abate) "
+    // One sequence value per item, also for the one that only added its
+    // pieces: a value lies between the two rows. Tests running beside this
+    // one may draw more from the sequence meanwhile, never fewer.
+    EXPECT_GE(valor(QStringLiteral("SELECT max(id_lote_entrada_lote_abate) - min(id_lote_entrada_lote_abate) "
                                    "  FROM torel_pcp.lote_entrada_lote_abate WHERE id_lote_entrada = :id"),
                     {{QStringLiteral("id"), lotes[0].toDouble()}})
                   .toInt(),
