@@ -47,6 +47,37 @@
     </message>
 </context>
 <context>
+    <name>prelabel::Textos</name>
+    <message>
+        <source>Layout (%1) encontra-se Inativo! Alterar o layout no Produto Origem para prosseguir com a copia!</source>
+        <translation>Layout (%1) is inactive! Change the layout in the Source Product to continue with the copy!</translation>
+    </message>
+    <message>
+        <source>Preencher margem com valor numérico!</source>
+        <translation>Fill in the margin with a numeric value!</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; não é um valor numérico válido</source>
+        <translation>&apos;%1&apos; is not a valid numeric value</translation>
+    </message>
+    <message>
+        <source>Não foi possível ler o arquivo %1: %2</source>
+        <translation>Could not read the file %1: %2</translation>
+    </message>
+    <message>
+        <source>Não enviado</source>
+        <translation>Not sent</translation>
+    </message>
+    <message>
+        <source>Enviado</source>
+        <translation>Sent</translation>
+    </message>
+    <message>
+        <source>Falha no envio</source>
+        <translation>Sending failed</translation>
+    </message>
+</context>
+<context>
     <name>prelabel::TF_PreEtiqueta</name>
     <message>
         <source>Pré Etiqueta</source>

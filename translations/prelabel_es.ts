@@ -47,6 +47,37 @@
     </message>
 </context>
 <context>
+    <name>prelabel::Textos</name>
+    <message>
+        <source>Layout (%1) encontra-se Inativo! Alterar o layout no Produto Origem para prosseguir com a copia!</source>
+        <translation>¡El layout (%1) está inactivo! ¡Cambie el layout en el Producto Origen para continuar con la copia!</translation>
+    </message>
+    <message>
+        <source>Preencher margem com valor numérico!</source>
+        <translation>¡Complete el margen con un valor numérico!</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; não é um valor numérico válido</source>
+        <translation>&apos;%1&apos; no es un valor numérico válido</translation>
+    </message>
+    <message>
+        <source>Não foi possível ler o arquivo %1: %2</source>
+        <translation>No fue posible leer el archivo %1: %2</translation>
+    </message>
+    <message>
+        <source>Não enviado</source>
+        <translation>No enviado</translation>
+    </message>
+    <message>
+        <source>Enviado</source>
+        <translation>Enviado</translation>
+    </message>
+    <message>
+        <source>Falha no envio</source>
+        <translation>Fallo en el envío</translation>
+    </message>
+</context>
+<context>
     <name>prelabel::TF_PreEtiqueta</name>
     <message>
         <source>Pré Etiqueta</source>
