@@ -9,6 +9,57 @@
     </message>
 </context>
 <context>
+    <name>framework::TF_FiltroGlobal2</name>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancela</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Campo</source>
+        <translation>Field</translation>
+    </message>
+    <message>
+        <source>Critério de Seleção</source>
+        <translation>Selection Criteria</translation>
+    </message>
+    <message>
+        <source>Data Inválida!</source>
+        <translation>Invalid Date!</translation>
+    </message>
+    <message>
+        <source>Erro no Critério de Seleção!</source>
+        <translation>Error in the Selection Criteria!</translation>
+    </message>
+    <message>
+        <source>Excluir registro</source>
+        <translation>Delete record</translation>
+    </message>
+    <message>
+        <source>Filtro</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Formato válido : DD/MM/AAAA</source>
+        <translation>Valid format : DD/MM/YYYY</translation>
+    </message>
+    <message>
+        <source>Inserir registro</source>
+        <translation>Insert record</translation>
+    </message>
+    <message>
+        <source>Operador</source>
+        <translation>Operator</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Value</translation>
+    </message>
+</context>
+<context>
     <name>messages::TF_Erro</name>
     <message>
         <source>Mensagem</source>

@@ -9,6 +9,57 @@
     </message>
 </context>
 <context>
+    <name>framework::TF_FiltroGlobal2</name>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancela</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Campo</source>
+        <translation>Campo</translation>
+    </message>
+    <message>
+        <source>Critério de Seleção</source>
+        <translation>Criterio de Selección</translation>
+    </message>
+    <message>
+        <source>Data Inválida!</source>
+        <translation>¡Fecha Inválida!</translation>
+    </message>
+    <message>
+        <source>Erro no Critério de Seleção!</source>
+        <translation>¡Error en el Criterio de Selección!</translation>
+    </message>
+    <message>
+        <source>Excluir registro</source>
+        <translation>Borrar registro</translation>
+    </message>
+    <message>
+        <source>Filtro</source>
+        <translation>Filtro</translation>
+    </message>
+    <message>
+        <source>Formato válido : DD/MM/AAAA</source>
+        <translation>Formato válido : DD/MM/AAAA</translation>
+    </message>
+    <message>
+        <source>Inserir registro</source>
+        <translation>Insertar registro</translation>
+    </message>
+    <message>
+        <source>Operador</source>
+        <translation>Operador</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+</context>
+<context>
     <name>messages::TF_Erro</name>
     <message>
         <source>Mensagem</source>
