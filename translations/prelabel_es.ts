@@ -168,4 +168,101 @@
         <translation>&amp;No</translation>
     </message>
 </context>
+<context>
+    <name>framework::TF_FiltroGlobal2</name>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancela</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Campo</source>
+        <translation>Campo</translation>
+    </message>
+    <message>
+        <source>Critério de Seleção</source>
+        <translation>Criterio de Selección</translation>
+    </message>
+    <message>
+        <source>Data Inválida!</source>
+        <translation>¡Fecha Inválida!</translation>
+    </message>
+    <message>
+        <source>Erro no Critério de Seleção!</source>
+        <translation>¡Error en el Criterio de Selección!</translation>
+    </message>
+    <message>
+        <source>Excluir registro</source>
+        <translation>Borrar registro</translation>
+    </message>
+    <message>
+        <source>Filtro</source>
+        <translation>Filtro</translation>
+    </message>
+    <message>
+        <source>Formato válido : DD/MM/AAAA</source>
+        <translation>Formato válido : DD/MM/AAAA</translation>
+    </message>
+    <message>
+        <source>Inserir registro</source>
+        <translation>Insertar registro</translation>
+    </message>
+    <message>
+        <source>Operador</source>
+        <translation>Operador</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+</context>
+<context>
+    <name>prelabel::Textos</name>
+    <message>
+        <source>Layout (%1) encontra-se Inativo! Alterar o layout no Produto Origem para prosseguir com a copia!</source>
+        <translation>¡El layout (%1) está inactivo! ¡Cambie el layout en el Producto Origen para continuar con la copia!</translation>
+    </message>
+    <message>
+        <source>Preencher margem com valor numérico!</source>
+        <translation>¡Complete el margen con un valor numérico!</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; não é um valor numérico válido</source>
+        <translation>&apos;%1&apos; no es un valor numérico válido</translation>
+    </message>
+    <message>
+        <source>Não foi possível ler o arquivo %1: %2</source>
+        <translation>No fue posible leer el archivo %1: %2</translation>
+    </message>
+    <message>
+        <source>Não enviado</source>
+        <translation>No enviado</translation>
+    </message>
+    <message>
+        <source>Enviado</source>
+        <translation>Enviado</translation>
+    </message>
+    <message>
+        <source>Falha no envio</source>
+        <translation>Fallo en el envío</translation>
+    </message>
+</context>
+<context>
+    <name>prelabel::TF_PreEtiqueta</name>
+    <message>
+        <source>Pré Etiqueta</source>
+        <translation>Pre Etiqueta</translation>
+    </message>
+    <message>
+        <source>Linha Produção</source>
+        <translation>Línea de Producción</translation>
+    </message>
+    <message>
+        <source>Porta</source>
+        <translation>Puerto</translation>
+    </message>
+</context>
 </TS>

@@ -153,7 +153,7 @@ void TF_EntryGrid5::changeEvent(QEvent* event) {
 
 void TF_EntryGrid5::retranslate() {
     const QString caption = windowTitle();
-    Ui::TF_EntryGrid5::retranslateUi(this);
+    ::Ui::TF_EntryGrid5::retranslateUi(this);
     setWindowTitle(caption); // each derived window sets its own
 }
 

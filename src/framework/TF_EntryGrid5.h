@@ -26,7 +26,7 @@ class TF_FiltroGlobal2;
 // column-title sorting, the criteria filter and the printed listing of the
 // grid. A derived window lays out its own form in ClientArea, gives MainTable
 // its SQL and update statements and overrides the handlers it needs.
-class TF_EntryGrid5 : public QWidget, public Ui::TF_EntryGrid5 {
+class TF_EntryGrid5 : public QWidget, public ::Ui::TF_EntryGrid5 {
     Q_OBJECT
 public:
     explicit TF_EntryGrid5(QWidget* parent = nullptr);

@@ -2,7 +2,6 @@
 // query, with the criteria remembered from one Filter to the next.
 #include "framework/TF_EntryGrid5.h"
 
-#if __has_include("framework/TF_FiltroGlobal2.h")
 #include "framework/CopiaRegistros.h"
 #include "framework/TF_FiltroGlobal2.h"
 
@@ -22,11 +21,3 @@ void TF_EntryGrid5::B_FiltroClick() {
 }
 
 } // namespace framework
-#else
-#include <stdexcept>
-namespace framework {
-void TF_EntryGrid5::B_FiltroClick() {
-    throw std::logic_error("the criteria dialog is not part of this build");
-}
-} // namespace framework
-#endif

@@ -19,7 +19,7 @@ TF_Global_Form5::~TF_Global_Form5() = default;
 
 void TF_Global_Form5::retranslate() {
     const QString caption = windowTitle();
-    Ui::TF_Global_Form5::retranslateUi(this);
+    ::Ui::TF_Global_Form5::retranslateUi(this);
     setWindowTitle(caption); // each derived window sets its own
 }
 

@@ -9,7 +9,7 @@ namespace framework {
 // The root of the module's plain windows: a white tool-bar strip at the top
 // and the client area below it, where a derived window lays out its own form.
 // Texts retranslate when the module's language changes.
-class TF_Global_Form5 : public QWidget, public Ui::TF_Global_Form5 {
+class TF_Global_Form5 : public QWidget, public ::Ui::TF_Global_Form5 {
     Q_OBJECT
 public:
     explicit TF_Global_Form5(QWidget* parent = nullptr);

@@ -11,7 +11,7 @@
 namespace framework {
 
 TF_Single_Form5::TF_Single_Form5(QWidget* parent) : TF_Global_Form5(parent) {
-    Ui::TF_Single_Form5::setupUi(this);
+    ::Ui::TF_Single_Form5::setupUi(this);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     ToolBar1->addAction(B_Sair);
@@ -33,7 +33,7 @@ TF_Single_Form5::~TF_Single_Form5() {
 
 void TF_Single_Form5::retranslate() {
     TF_Global_Form5::retranslate();
-    Ui::TF_Single_Form5::retranslateUi(this);
+    ::Ui::TF_Single_Form5::retranslateUi(this);
 }
 
 void TF_Single_Form5::showEvent(QShowEvent* event) {

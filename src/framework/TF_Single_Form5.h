@@ -13,7 +13,7 @@ namespace framework {
 // A window with a close button (Esc closes it too) whose Enter key moves
 // through the controls: it sees every key before its controls do, and Enter
 // in a multi-line text stays there.
-class TF_Single_Form5 : public TF_Global_Form5, public Ui::TF_Single_Form5 {
+class TF_Single_Form5 : public TF_Global_Form5, public ::Ui::TF_Single_Form5 {
     Q_OBJECT
 public:
     explicit TF_Single_Form5(QWidget* parent = nullptr);

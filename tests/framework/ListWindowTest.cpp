@@ -1,9 +1,12 @@
 #include "FormsTestSupport.h"
 #include "ProdutosWindow.h"
+#include "framework/TF_FiltroGlobal2.h"
 #include "framework/TF_Single_Form5.h"
 #include "session/LanguageDispatcher.h"
 
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
 
 using formstest::ProdutosWindow;
 
@@ -78,12 +81,6 @@ TEST_F(ListWindowTest, ADerivedListWindowSortsPrintsItsListingToPdfAndSwitchesLa
     languages.setActiveLanguage(1);
 }
 
-#if __has_include("framework/TF_FiltroGlobal2.h")
-#include "framework/TF_FiltroGlobal2.h"
-
-#include <QTimer>
-#include <QToolButton>
-
 namespace {
 // Answers the next criteria dialog from inside its modal loop.
 void answerFilter(const std::function<void(framework::TF_FiltroGlobal2&)>& answer) {
@@ -115,7 +112,7 @@ TEST_F(ListWindowTest, FilterAppliesTheCriteriaAndRemembersThemOnlyWhenApplied) 
     });
     w.B_Filtro->trigger();
     EXPECT_TRUE(w.F_FiltroGlobal2.isNull()) << "the dialog is released";
-    EXPECT_EQ(w.column(2).size(), 5);
+    EXPECT_EQ(w.column(2).size(), 4); // products 1, 2, 3 and 7
     for (const QString& name : w.column(2))
         EXPECT_TRUE(name.contains("Bovina")) << name.toStdString();
     EXPECT_EQ(w.Q_Criterio_Filtro2.recordCount(), 1);
@@ -126,16 +123,15 @@ TEST_F(ListWindowTest, FilterAppliesTheCriteriaAndRemembersThemOnlyWhenApplied) 
         d.B_Cancela->click();
     });
     QTest::keyClick(&w, Qt::Key_F, Qt::ControlModifier);
-    EXPECT_EQ(w.column(2).size(), 5);
+    EXPECT_EQ(w.column(2).size(), 4);
     EXPECT_EQ(w.Q_Criterio_Filtro2.recordCount(), 1);
 
     // A title click after the filter keeps it.
     w.view->setFocusedColumn(0);
     emit w.view->header()->sectionClicked(0);
-    EXPECT_EQ(w.column(2).size(), 5);
+    EXPECT_EQ(w.column(2).size(), 4);
 
     w.close();
     w.show(); // a new showing forgets the criteria
     EXPECT_EQ(w.Q_Criterio_Filtro2.recordCount(), 0);
 }
-#endif
