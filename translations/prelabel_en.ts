@@ -264,5 +264,192 @@
         <source>Porta</source>
         <translation>Port</translation>
     </message>
+    <message>
+        <source>Etiqueta Produto</source>
+        <translation>Product Label</translation>
+    </message>
+    <message>
+        <source>Etiqueta Quantidade</source>
+        <translation>Quantity Label</translation>
+    </message>
+    <message>
+        <source>Família</source>
+        <translation>Family</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Sobra</source>
+        <translation>Leftover</translation>
+    </message>
+    <message>
+        <source>Geradas Hoje</source>
+        <translation>Generated Today</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Consumidas</source>
+        <translation>Consumed</translation>
+    </message>
+    <message>
+        <source>Saldo</source>
+        <translation>Balance</translation>
+    </message>
+    <message>
+        <source>A porta de impressão não foi selecionada!</source>
+        <translation>The printer port has not been selected!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_PreEtiquetaProduto</name>
+    <message>
+        <source>Pré Etiqueta Produto</source>
+        <translation>Pre-label by Product</translation>
+    </message>
+    <message>
+        <source>Programação</source>
+        <translation>Schedule</translation>
+    </message>
+    <message>
+        <source>Margem</source>
+        <translation>Margin</translation>
+    </message>
+    <message>
+        <source>Atualizar</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Selecionar Todos</source>
+        <translation>Select All</translation>
+    </message>
+    <message>
+        <source>Desmarcar Todos</source>
+        <translation>Unselect All</translation>
+    </message>
+    <message>
+        <source>Quantidades Peças</source>
+        <translation>Piece Quantities</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Delete</translation>
+    </message>
+</context>
+<context>
+    <name>prelabel::TF_PreEtiquetaProduto</name>
+    <message>
+        <source>Pré Etiqueta Produto</source>
+        <translation>Pre-label by Product</translation>
+    </message>
+    <message>
+        <source>&amp;Imprimir</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <source>Família</source>
+        <translation>Family</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Programado</source>
+        <translation>Planned</translation>
+    </message>
+    <message>
+        <source>Un</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Peso</source>
+        <translation>Weight</translation>
+    </message>
+    <message>
+        <source>Existentes</source>
+        <translation>Existing</translation>
+    </message>
+    <message>
+        <source>Sugerido</source>
+        <translation>Suggested</translation>
+    </message>
+    <message>
+        <source>Gerar</source>
+        <translation>Generate</translation>
+    </message>
+    <message>
+        <source>Impressos</source>
+        <translation>Printed</translation>
+    </message>
+    <message>
+        <source>Peças</source>
+        <translation>Pieces</translation>
+    </message>
+    <message>
+        <source>Etiquetas</source>
+        <translation>Labels</translation>
+    </message>
+    <message>
+        <source>Deseja excluir o registro?</source>
+        <translation>Do you want to delete the record?</translation>
+    </message>
+</context>
+<context>
+    <name>TF_PreEtiquetaQuantidade</name>
+    <message>
+        <source>Pré Etiqueta Quantidade</source>
+        <translation>Pre-label by Quantity</translation>
+    </message>
+</context>
+<context>
+    <name>prelabel::TF_PreEtiquetaQuantidade</name>
+    <message>
+        <source>Pré Etiqueta Quantidade</source>
+        <translation>Pre-label by Quantity</translation>
+    </message>
+    <message>
+        <source>&amp;Imprimir</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <source>Número Peças</source>
+        <translation>Number of Pieces</translation>
+    </message>
+    <message>
+        <source>Gerar</source>
+        <translation>Generate</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+</context>
+<context>
+    <name>prelabel::TextosJanelas</name>
+    <message>
+        <source>Deseja enviar os dados para impressora?</source>
+        <translation>Do you want to send the data to the printer?</translation>
+    </message>
+    <message>
+        <source>Impressão finalizada</source>
+        <translation>Printing finished</translation>
+    </message>
 </context>
 </TS>

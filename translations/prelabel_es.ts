@@ -264,5 +264,192 @@
         <source>Porta</source>
         <translation>Puerto</translation>
     </message>
+    <message>
+        <source>Etiqueta Produto</source>
+        <translation>Etiqueta Producto</translation>
+    </message>
+    <message>
+        <source>Etiqueta Quantidade</source>
+        <translation>Etiqueta Cantidad</translation>
+    </message>
+    <message>
+        <source>Família</source>
+        <translation>Familia</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Producto</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Sobra</source>
+        <translation>Sobra</translation>
+    </message>
+    <message>
+        <source>Geradas Hoje</source>
+        <translation>Generadas Hoy</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Consumidas</source>
+        <translation>Consumidas</translation>
+    </message>
+    <message>
+        <source>Saldo</source>
+        <translation>Saldo</translation>
+    </message>
+    <message>
+        <source>A porta de impressão não foi selecionada!</source>
+        <translation>¡No se seleccionó el puerto de impresión!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_PreEtiquetaProduto</name>
+    <message>
+        <source>Pré Etiqueta Produto</source>
+        <translation>Pre Etiqueta Producto</translation>
+    </message>
+    <message>
+        <source>Programação</source>
+        <translation>Programación</translation>
+    </message>
+    <message>
+        <source>Margem</source>
+        <translation>Margen</translation>
+    </message>
+    <message>
+        <source>Atualizar</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Selecionar Todos</source>
+        <translation>Seleccionar Todos</translation>
+    </message>
+    <message>
+        <source>Desmarcar Todos</source>
+        <translation>Desmarcar Todos</translation>
+    </message>
+    <message>
+        <source>Quantidades Peças</source>
+        <translation>Cantidades Piezas</translation>
+    </message>
+    <message>
+        <source>Adicionar</source>
+        <translation>Agregar</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Eliminar</translation>
+    </message>
+</context>
+<context>
+    <name>prelabel::TF_PreEtiquetaProduto</name>
+    <message>
+        <source>Pré Etiqueta Produto</source>
+        <translation>Pre Etiqueta Producto</translation>
+    </message>
+    <message>
+        <source>&amp;Imprimir</source>
+        <translation>&amp;Imprimir</translation>
+    </message>
+    <message>
+        <source>Família</source>
+        <translation>Familia</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Producto</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Programado</source>
+        <translation>Programado</translation>
+    </message>
+    <message>
+        <source>Un</source>
+        <translation>Un</translation>
+    </message>
+    <message>
+        <source>Peso</source>
+        <translation>Peso</translation>
+    </message>
+    <message>
+        <source>Existentes</source>
+        <translation>Existentes</translation>
+    </message>
+    <message>
+        <source>Sugerido</source>
+        <translation>Sugerido</translation>
+    </message>
+    <message>
+        <source>Gerar</source>
+        <translation>Generar</translation>
+    </message>
+    <message>
+        <source>Impressos</source>
+        <translation>Impresos</translation>
+    </message>
+    <message>
+        <source>Peças</source>
+        <translation>Piezas</translation>
+    </message>
+    <message>
+        <source>Etiquetas</source>
+        <translation>Etiquetas</translation>
+    </message>
+    <message>
+        <source>Deseja excluir o registro?</source>
+        <translation>¿Desea eliminar el registro?</translation>
+    </message>
+</context>
+<context>
+    <name>TF_PreEtiquetaQuantidade</name>
+    <message>
+        <source>Pré Etiqueta Quantidade</source>
+        <translation>Pre Etiqueta Cantidad</translation>
+    </message>
+</context>
+<context>
+    <name>prelabel::TF_PreEtiquetaQuantidade</name>
+    <message>
+        <source>Pré Etiqueta Quantidade</source>
+        <translation>Pre Etiqueta Cantidad</translation>
+    </message>
+    <message>
+        <source>&amp;Imprimir</source>
+        <translation>&amp;Imprimir</translation>
+    </message>
+    <message>
+        <source>Número Peças</source>
+        <translation>Número Piezas</translation>
+    </message>
+    <message>
+        <source>Gerar</source>
+        <translation>Generar</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+</context>
+<context>
+    <name>prelabel::TextosJanelas</name>
+    <message>
+        <source>Deseja enviar os dados para impressora?</source>
+        <translation>¿Desea enviar los datos a la impresora?</translation>
+    </message>
+    <message>
+        <source>Impressão finalizada</source>
+        <translation>Impresión finalizada</translation>
+    </message>
 </context>
 </TS>

@@ -1,100 +1,165 @@
 #include "prelabel/TF_PreEtiqueta.h"
 
+#include "framework/DataGrid.h"
 #include "framework/EventHandler.h"
-#include "framework/FormSupport.h"
+#include "framework/ModalRun.h"
+#include "framework/SilentAbort.h"
 #include "framework/WaitCursor.h"
+#include "messages/Dialogs.h"
+#include "prelabel/PortIni.h"
+#include "prelabel/PreLabelGridColumn.h"
+#include "prelabel/PreLabelStatements.h"
+#include "prelabel/TF_PreEtiquetaProduto.h"
+#include "prelabel/TF_PreEtiquetaQuantidade.h"
 
-#include <QShowEvent>
 #include <QSignalBlocker>
+#include <QVBoxLayout>
 
 namespace prelabel {
 
 QPointer<TF_PreEtiqueta> F_PreEtiqueta;
 
-namespace {
-const QStringList kLinhas{
-    QStringLiteral(
-        "SELECT l.ID_LINHA_PRODUCAO, l.CODIGO_EMPRESA, l.DESCRICAO, l.CODIGO_ALMOXARIFADO_PRODUCAO,"),
-    QStringLiteral(
-        "       l.FORNECEDOR_ESTEIRA_AUTOMAT, l.UTILIZA_ESTEIRA_AUTOMATIZADA, l.INFORMAR_QTDE_PECAS,"),
-    QStringLiteral("       l.ID_LAYOUT_PRE_ETQ_PRODUTO, l.ID_LAYOUT_PRE_ETQ_QUANTIDADE,"),
-    QStringLiteral("       COALESCE(l.UTILIZA_PRE_ETQ_QUANTIDADE, 0) UTILIZA_PRE_ETQ_QUANTIDADE,"),
-    QStringLiteral("       COALESCE(l.PRE_ETIQUETA_QTD_PRODUTOS, 0) PRE_ETIQUETA_QTD_PRODUTOS,"),
-    QStringLiteral("       COALESCE(l.PRE_ETIQUETA_IDALFANUMERICO, 0) PRE_ETIQUETA_IDALFANUMERICO"),
-    QStringLiteral("  FROM TOREL_PCP.LINHA_PRODUCAO l"),
-    QStringLiteral("  JOIN TOREL_FIS.EMPRESA e ON e.CODIGO_EMPRESA = l.CODIGO_EMPRESA"),
-    QStringLiteral("  JOIN TOREL_PCP.USUARIO_LINHA_PRODUCAO u ON u.ID_LINHA_PRODUCAO = l.ID_LINHA_PRODUCAO"),
-    QStringLiteral(" WHERE e.CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM TOREL.EMPRESAS_PERMITIDAS)"),
-    QStringLiteral("   AND l.ATIVA = 1"),
-    QStringLiteral("   AND l.UTILIZA_ESTEIRA_AUTOMATIZADA = 1"),
-    QStringLiteral("   AND u.USUARIO = TRIM(USER)"),
-    QStringLiteral(" ORDER BY l.DESCRICAO"),
-};
-} // namespace
-
-TF_PreEtiqueta::TF_PreEtiqueta(QWidget* parent)
-    : QWidget(parent, Qt::Window), Q_Empresa(QStringLiteral("Data_Base")) {
-    setupUi(this);
-    Q_Empresa.setSql(kLinhas);
+TF_PreEtiqueta::TF_PreEtiqueta(QWidget* parent, LabelJobStarter* iniciador)
+    : TF_EntryGrid5(parent), Q_Empresa(QStringLiteral("Data_Base")), m_cliente(new QWidget(ClientArea)),
+      m_iniciador(iniciador ? *iniciador : m_motor) {
+    setObjectName(QStringLiteral("F_PreEtiqueta"));
+    Ui::TF_PreEtiqueta::setupUi(m_cliente);
+    auto* area = new QVBoxLayout(ClientArea);
+    area->setContentsMargins(0, 0, 0, 0);
+    area->addWidget(m_cliente);
+    Q_Empresa.setSql(sql::linhas());
     ComboBox1->setCurrentIndex(-1);
 
+    // Until a line is chosen the summary is that of line 0: no rows.
+    MainTable.setSql(sql::resumo());
+    MainTable.setParam(QStringLiteral("id_linha_producao"), 0.0, data::ParamType::Float);
+    cxGrid1DBTableView1->setDataSource(&DS_MainTable);
+    QList<framework::GridColumn> colunas{coluna(QStringLiteral("DESC_FAMILIA"), 0),
+                                         coluna(QStringLiteral("CODIGO_PRODUTO"), 70),
+                                         coluna(QStringLiteral("DESC_PRODUTO"), 260),
+                                         coluna(QStringLiteral("SOBRAS"), 70, QStringLiteral(",0")),
+                                         coluna(QStringLiteral("GERADAS_HOJE"), 85, QStringLiteral(",0")),
+                                         coluna(QStringLiteral("TOTAL"), 70, QStringLiteral(",0")),
+                                         coluna(QStringLiteral("CONSUMIDAS"), 85, QStringLiteral(",0")),
+                                         coluna(QStringLiteral("SALDO"), 70, QStringLiteral(",0"))};
+    colunas[0].visible = false;
+    cxGrid1DBTableView1->setColumns(colunas);
+    cxGrid1DBTableView1->setGroupedBy(QStringLiteral("DESC_FAMILIA"));
+    cxGrid1DBTableView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+
+    B_Pesquisa_Principal->setVisible(true);
+    B_Filtro->setEnabled(false);
+    Filtro1->setEnabled(false);
+    connect(B_Pesquisa_Principal, &QAction::triggered, this,
+            framework::handler(this, [this] { B_Pesquisa_PrincipalClick(); }));
     connect(DBLookupComboBox1, &QComboBox::currentIndexChanged, this,
-            framework::handler(this, [this](int row) {
-                if (row >= 0 && Q_Empresa.isOpen())
-                    Q_Empresa.moveTo(row);
-            }));
+            framework::handler(this, [this](int row) { escolheLinha(row); }));
+
+    m_produto = new TF_PreEtiquetaProduto(*this, m_iniciador, this);
+    m_quantidade = new TF_PreEtiquetaQuantidade(*this, m_iniciador, this);
+    retranslate();
 }
 
 TF_PreEtiqueta::~TF_PreEtiqueta() {
     if (F_PreEtiqueta == this)
         F_PreEtiqueta = nullptr;
+    delete m_produto;
+    delete m_quantidade;
 }
 
-void TF_PreEtiqueta::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LanguageChange)
-        retranslateUi(this);
-    QWidget::changeEvent(event);
-}
-
-void TF_PreEtiqueta::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    if (!m_placed) {
-        m_placed = true;
-        framework::centreOnScreen(*this);
-    }
-    if (!event->spontaneous())
-        framework::runHandler(this, [this] { FormShow(); });
+void TF_PreEtiqueta::retranslate() {
+    TF_EntryGrid5::retranslate();
+    Ui::TF_PreEtiqueta::retranslateUi(m_cliente);
+    setWindowTitle(tr("Pré Etiqueta"));
+    B_Pesquisa_Principal->setText(tr("Etiqueta Produto"));
+    B_Pesquisa_Principal->setToolTip(tr("Etiqueta Produto"));
+    B_Filtro->setText(tr("Etiqueta Quantidade"));
+    B_Filtro->setToolTip(tr("Etiqueta Quantidade"));
+    Filtro1->setText(tr("Etiqueta Quantidade"));
+    titulos(*cxGrid1DBTableView1, {tr("Família"), tr("Produto"), tr("Descrição"), tr("Sobra"),
+                                   tr("Geradas Hoje"), tr("Total"), tr("Consumidas"), tr("Saldo")});
 }
 
 void TF_PreEtiqueta::FormShow() {
+    TF_EntryGrid5::FormShow();
     framework::WaitCursor wait;
+    for (QAction* oculto : {B_Novo, B_Altera, B_Exclui, B_Print})
+        oculto->setVisible(false);
     Q_Empresa.close();
     Q_Empresa.open();
     Q_Empresa.first();
     fillLines();
+    ativaQuantidade();
+    resize(670, height());
+    setWindowState(windowState() | Qt::WindowMaximized);
+    if (const auto lembrada = lerPortIni())
+        ComboBox1->setEditText(*lembrada);
+    B_LocalizaClick();
 }
 
 void TF_PreEtiqueta::fillLines() {
     const QSignalBlocker block(DBLookupComboBox1);
     DBLookupComboBox1->clear();
-    for (int row = 0; row < Q_Empresa.recordCount(); ++row) {
-        Q_Empresa.moveTo(row);
-        DBLookupComboBox1->addItem(Q_Empresa.text(QStringLiteral("DESCRICAO")),
-                                   Q_Empresa.value(QStringLiteral("ID_LINHA_PRODUCAO")).toDouble());
-    }
-    if (!Q_Empresa.isEmpty())
-        Q_Empresa.first();
+    const int descricao = Q_Empresa.fieldIndex(QStringLiteral("DESCRICAO"));
+    const int id = Q_Empresa.fieldIndex(QStringLiteral("ID_LINHA_PRODUCAO"));
+    for (int row = 0; row < Q_Empresa.recordCount(); ++row)
+        DBLookupComboBox1->addItem(Q_Empresa.valueAt(row, descricao).toString(),
+                                   Q_Empresa.valueAt(row, id).toDouble());
     DBLookupComboBox1->setCurrentIndex(Q_Empresa.isEmpty() ? -1 : 0);
 }
 
+void TF_PreEtiqueta::escolheLinha(int row) {
+    if (row < 0 || !Q_Empresa.isOpen() || row >= Q_Empresa.recordCount())
+        return;
+    Q_Empresa.moveTo(row);
+    ativaQuantidade();
+    B_LocalizaClick();
+}
+
+void TF_PreEtiqueta::ativaQuantidade() {
+    const bool usa = linha().usaPreEtqQuantidade;
+    B_Filtro->setEnabled(usa);
+    Filtro1->setEnabled(usa);
+}
+
 double TF_PreEtiqueta::idLinhaProducao() const {
-    if (!Q_Empresa.isOpen() || Q_Empresa.isEmpty())
-        return 0;
-    return Q_Empresa.value(QStringLiteral("ID_LINHA_PRODUCAO")).toDouble();
+    return linha().idLinhaProducao;
+}
+
+LinhaPreEtiqueta TF_PreEtiqueta::linha() const {
+    return LinhaPreEtiqueta::daLista(Q_Empresa);
 }
 
 QString TF_PreEtiqueta::porta() const {
-    return ComboBox1->currentText().trimmed();
+    return ComboBox1->currentText();
+}
+
+void TF_PreEtiqueta::B_LocalizaClick() {
+    TF_EntryGrid5::B_LocalizaClick();
+    framework::WaitCursor wait;
+    localizaResumo(MainTable, idLinhaProducao());
+}
+
+void TF_PreEtiqueta::verificaPorta() const {
+    if (portaSelecionada(porta()))
+        return;
+    messages::dialogs().messageBox(tr("A porta de impressão não foi selecionada!"),
+                                   messages::DialogIcon::Error, messages::DialogButtons::Ok);
+    throw framework::SilentAbort();
+}
+
+void TF_PreEtiqueta::B_Pesquisa_PrincipalClick() {
+    verificaPorta();
+    m_produto->setLinhaProducao(idLinhaProducao());
+    framework::showModal(*m_produto);
+    B_LocalizaClick();
+}
+
+void TF_PreEtiqueta::B_FiltroClick() {
+    if (!B_Filtro->isEnabled())
+        return;
+    verificaPorta();
+    framework::showModal(*m_quantidade);
 }
 
 } // namespace prelabel

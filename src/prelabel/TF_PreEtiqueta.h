@@ -1,44 +1,66 @@
 #pragma once
 
 #include "data/Query.h"
+#include "framework/TF_EntryGrid5.h"
+#include "prelabel/EngineJobStarter.h"
+#include "prelabel/PreLabelLine.h"
 #include "ui_TF_PreEtiqueta.h"
 
 #include <QPointer>
-#include <QWidget>
 
 namespace prelabel {
 
+class TF_PreEtiquetaProduto;
+class TF_PreEtiquetaQuantidade;
+
 // "Pré Etiqueta": the operator chooses the production line and the printer
-// port of the work station. The product summary and the commands that create
-// and print pre-labels build on this window.
-class TF_PreEtiqueta : public QWidget, public Ui::TF_PreEtiqueta {
+// port of the work station and sees, per product of the line, the pre-labels
+// left over, generated today and consumed. "Etiqueta Produto" and "Etiqueta
+// Quantidade" open the windows that print pre-labels; both read the line and
+// the port from this window at the moment of use.
+class TF_PreEtiqueta : public framework::TF_EntryGrid5, public Ui::TF_PreEtiqueta, public SelecaoPreEtiqueta {
     Q_OBJECT
 public:
-    explicit TF_PreEtiqueta(QWidget* parent = nullptr);
+    // The windows start their label jobs through iniciador when one is given
+    // (tests record or wrap the engine), otherwise through the label engine.
+    explicit TF_PreEtiqueta(QWidget* parent = nullptr, LabelJobStarter* iniciador = nullptr);
     ~TF_PreEtiqueta() override;
 
     // The lines the user may work on (one row each, ordered by description);
     // its current row is the selected line.
     data::Query Q_Empresa;
 
-    // The selected line's id (0 with no line) and the chosen port, trimmed.
+    // The selected line's id (0 with no line).
     double idLinhaProducao() const;
-    QString porta() const;
+    LinhaPreEtiqueta linha() const override;
+    QString porta() const override;
 
-    virtual void FormShow();
+    TF_PreEtiquetaProduto* produto() const { return m_produto; }
+    TF_PreEtiquetaQuantidade* quantidade() const { return m_quantidade; }
+
+    void FormShow() override;
+    void B_LocalizaClick() override;
+    void B_FiltroClick() override;
+    void B_Pesquisa_PrincipalClick();
 
 protected:
-    void showEvent(QShowEvent* event) override;
-    void changeEvent(QEvent* event) override;
+    void retranslate() override;
 
 private:
     void fillLines();
+    void escolheLinha(int row);
+    void ativaQuantidade();
+    // The port check of both commands: the message and the silent abort.
+    void verificaPorta() const;
 
-    bool m_placed = false;
+    QWidget* m_cliente;
+    EngineJobStarter m_motor;
+    LabelJobStarter& m_iniciador;
+    TF_PreEtiquetaProduto* m_produto;
+    TF_PreEtiquetaQuantidade* m_quantidade;
 };
 
 // The current pre-label window: the one the latest Ex_F_PreEtiqueta created.
-// The pre-label sub-windows read the selected line and port through it.
 extern QPointer<TF_PreEtiqueta> F_PreEtiqueta;
 
 } // namespace prelabel

@@ -1,0 +1,31 @@
+#include "prelabel/PreLabelWindowTexts.h"
+
+#include "messages/Dialogs.h"
+
+#include <QCoreApplication>
+
+namespace prelabel {
+
+namespace {
+QString tr(const char* text) {
+    return QCoreApplication::translate("prelabel::TextosJanelas", text);
+}
+} // namespace
+
+bool TextosJanelas::confirmaImpressao() {
+    const QString pergunta =
+        tr(QT_TRANSLATE_NOOP("prelabel::TextosJanelas", "Deseja enviar os dados para impressora?"));
+    return messages::dialogs().messageBox(pergunta, messages::DialogIcon::Confirmation,
+                                          messages::DialogButtons::YesNo) == messages::DialogResult::Yes;
+}
+
+void TextosJanelas::avisa(const QString& aviso) {
+    messages::dialogs().messageBox(aviso, messages::DialogIcon::Warning, messages::DialogButtons::Ok);
+}
+
+void TextosJanelas::impressaoFinalizada() {
+    messages::dialogs().messageBox(tr(QT_TRANSLATE_NOOP("prelabel::TextosJanelas", "Impressão finalizada")),
+                                   messages::DialogIcon::Information, messages::DialogButtons::Ok);
+}
+
+} // namespace prelabel

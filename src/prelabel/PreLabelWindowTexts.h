@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+namespace prelabel {
+
+// The questions and messages that both printing windows show around a print
+// run, through the module's dialog interface.
+struct TextosJanelas {
+    // "Deseja enviar os dados para impressora?": true only on Yes.
+    static bool confirmaImpressao();
+    // The layout warning, with an OK button.
+    static void avisa(const QString& aviso);
+    // "Impressão finalizada".
+    static void impressaoFinalizada();
+};
+
+} // namespace prelabel

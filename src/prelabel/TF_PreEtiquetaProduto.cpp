@@ -1,0 +1,277 @@
+#include "prelabel/TF_PreEtiquetaProduto.h"
+
+#include "framework/DataGrid.h"
+#include "framework/EventHandler.h"
+#include "framework/SilentAbort.h"
+#include "framework/WaitCursor.h"
+#include "messages/Dialogs.h"
+#include "prelabel/PreLabelGridColumn.h"
+#include "prelabel/PreLabelLine.h"
+#include "prelabel/PreLabelTexts.h"
+#include "prelabel/PreLabelWindowTexts.h"
+
+#include <QCoreApplication>
+#include <QScopeGuard>
+#include <QSignalBlocker>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace prelabel {
+
+namespace {
+
+const QDate kDiaZero(1899, 12, 30);
+const QColor kDestaque(255, 248, 179);
+const QColor kCabecalhoPecas(255, 255, 128);
+
+} // namespace
+
+TF_PreEtiquetaProduto::TF_PreEtiquetaProduto(const SelecaoPreEtiqueta& selecao, LabelJobStarter& iniciador,
+                                             QWidget* parent)
+    : TF_EntryGrid5(parent), model(MainTable, selecao, iniciador), m_cliente(new QWidget(ClientArea)),
+      m_selecao(selecao) {
+    setObjectName(QStringLiteral("F_PreEtiquetaProduto"));
+    Ui::TF_PreEtiquetaProduto::setupUi(m_cliente);
+    auto* area = new QVBoxLayout(ClientArea);
+    area->setContentsMargins(0, 0, 0, 0);
+    area->addWidget(m_cliente);
+
+    btnatualizar->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
+    b_SelecionarTodos->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
+    b_DesmarcarTodos->setIcon(style()->standardIcon(QStyle::SP_DialogDiscardButton));
+    btnAdicionar->setIcon(style()->standardIcon(QStyle::SP_FileDialogNewFolder));
+    btnExcluir->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
+
+    cxGrid1DBTableView1->setDataSource(&DS_MainTable);
+    colunasProdutos(false);
+    cxGrid1DBTableView1->setGroupedBy(QStringLiteral("DESC_FAMILIA"));
+    ligaPecas();
+
+    connect(btnatualizar, &QToolButton::clicked, this,
+            framework::handler(this, [this] { btnatualizarClick(); }));
+    connect(b_SelecionarTodos, &QToolButton::clicked, this,
+            framework::handler(this, [this] { marcaTodos(true); }));
+    connect(b_DesmarcarTodos, &QToolButton::clicked, this,
+            framework::handler(this, [this] { marcaTodos(false); }));
+    connect(btnAdicionar, &QToolButton::clicked, this,
+            framework::handler(this, [this] { btnAdicionarClick(); }));
+    connect(btnExcluir, &QToolButton::clicked, this, framework::handler(this, [this] { btnExcluirClick(); }));
+    connect(cxDateEdit1, &QDateEdit::dateChanged, this,
+            framework::handler(this, [this](const QDate& dia) { mudaData(dia); }));
+    resize(900, 520);
+    retranslate();
+}
+
+TF_PreEtiquetaProduto::~TF_PreEtiquetaProduto() {
+    // The grids let go of the pieces list before its source goes.
+    view_QtdePecas->setDataSource(nullptr);
+}
+
+// A data source takes over the list's events; the model's own (a new row's
+// values, writing each change back) run first through its listeners.
+void TF_PreEtiquetaProduto::ligaPecas() {
+    data::Query& pecas = model.Q_QtdePecas;
+    auto novo = pecas.onNewRecord;
+    auto gravado = pecas.afterPost;
+    auto excluido = pecas.afterDelete;
+    DS_QtdePecas = std::make_unique<framework::DataSource>(pecas);
+    using Event = framework::DataSource::Event;
+    DS_QtdePecas->listen(Event::NewRecord, this, [novo, &pecas] { novo(pecas); });
+    DS_QtdePecas->listen(Event::Posted, this, [this, gravado, &pecas] {
+        gravado(pecas);
+        DS_MainTable.notifyValuesChanged();
+    });
+    DS_QtdePecas->listen(Event::Deleted, this, [this, excluido, &pecas] {
+        excluido(pecas);
+        DS_MainTable.notifyValuesChanged();
+    });
+    for (Event e : {Event::Opened, Event::Closed, Event::Posted, Event::Deleted})
+        DS_QtdePecas->listen(e, this, [this] { ativaPecas(); });
+
+    view_QtdePecas->setDataSource(DS_QtdePecas.get());
+    framework::GridColumn pecasCol = coluna(QStringLiteral("QUANTIDADE_PECAS"), 70, QStringLiteral(",0"));
+    framework::GridColumn etiquetas =
+        coluna(QStringLiteral("QUANTIDADE_ETIQUETAS"), 70, QStringLiteral(",0"));
+    for (framework::GridColumn* c : {&pecasCol, &etiquetas}) {
+        c->editable = true;
+        c->headerBackground = kCabecalhoPecas;
+    }
+    view_QtdePecas->setColumns({pecasCol, etiquetas});
+    view_QtdePecas->setCellColour([this](const QModelIndex&, const QColor& normal) {
+        return tintaPecas(kCabecalhoPecas,
+                          normal == view_QtdePecas->palette().color(QPalette::AlternateBase));
+    });
+}
+
+QColor TF_PreEtiquetaProduto::tintaPecas(const QColor& cabecalho, bool linhaImpar) {
+    const int p = std::clamp(linhaImpar ? 85 : 90, 0, 100);
+    // Hue, lightness and saturation on the 0-240 scale of the original
+    // system, the lightness replaced and the colour converted back.
+    const double matiz = std::round(cabecalho.hslHueF() * 240) / 240;
+    const double saturacao = std::round(cabecalho.hslSaturationF() * 240) / 240;
+    const double luz = std::min(240.0, std::round(p * 255.0 / 100)) / 240;
+    return QColor::fromHslF(static_cast<float>(std::max(0.0, matiz)), static_cast<float>(saturacao),
+                            static_cast<float>(luz));
+}
+
+void TF_PreEtiquetaProduto::colunasProdutos(bool modoPecas) {
+    framework::GridColumn sel = coluna(QStringLiteral("SEL"), 30);
+    sel.checkBox = true;
+    sel.editable = true;
+    framework::GridColumn familia = coluna(QStringLiteral("DESC_FAMILIA"), 0);
+    familia.visible = false;
+    framework::GridColumn gerar = coluna(QStringLiteral("GERAR"), 70, QStringLiteral(",0"));
+    gerar.editable = !modoPecas;
+    if (!modoPecas)
+        gerar.background = kDestaque;
+    const QStringList legendas{QString(),        tr("Família"), tr("Produto"),  tr("Descrição"),
+                              tr("Programado"), tr("Un"),      tr("Peso"),     tr("Existentes"),
+                              tr("Sugerido"),   tr("Gerar"),   tr("Impressos")};
+    QList<framework::GridColumn> colunas{
+        sel,
+        familia,
+        coluna(QStringLiteral("CODIGO_PRODUTO"), 70),
+        coluna(QStringLiteral("DESC_PRODUTO"), 240),
+        coluna(QStringLiteral("QUANTIDADE_PRODUZIR"), 80, QStringLiteral(",0")),
+        coluna(QStringLiteral("UNIDADE"), 35),
+        coluna(QStringLiteral("PESO_MEDIO"), 70, QStringLiteral(",0.00;-,0.00")),
+        coluna(QStringLiteral("EXISTENTES"), 75, QStringLiteral(",0")),
+        coluna(QStringLiteral("SUGERIDO"), 70, QStringLiteral(",0")),
+        gerar,
+        coluna(QStringLiteral("IMPRESSAS"), 70, QStringLiteral(",0"))};
+    for (int c = 0; c < colunas.size(); ++c)
+        colunas[c].caption = legendas[c];
+    cxGrid1DBTableView1->setColumns(colunas);
+}
+
+void TF_PreEtiquetaProduto::retranslate() {
+    TF_EntryGrid5::retranslate();
+    Ui::TF_PreEtiquetaProduto::retranslateUi(m_cliente);
+    setWindowTitle(tr("Pré Etiqueta Produto"));
+    B_Print->setText(tr("&Imprimir"));
+    Imprime1->setText(tr("&Imprimir"));
+    colunasProdutos(m_selecao.linha().modoPecas);
+    titulos(*view_QtdePecas, {tr("Peças"), tr("Etiquetas")});
+}
+
+// Replaces the base window's showing: no permissions, no list until the
+// operator refreshes.
+void TF_PreEtiquetaProduto::FormShow() {
+    for (QAction* oculto : {B_Novo, B_Altera, B_Exclui, B_Localiza, B_Filtro})
+        oculto->setVisible(false);
+    B_Print->setVisible(true);
+    B_Print->setEnabled(false);
+    Imprime1->setEnabled(false);
+    const double dia = model.mostra();
+    {
+        const QSignalBlocker block(cxDateEdit1);
+        cxDateEdit1->setDate(kDiaZero.addDays(static_cast<qint64>(dia)));
+    }
+    const bool pecas = m_selecao.linha().modoPecas;
+    colunasProdutos(pecas);
+    pnQuantidadePecas->setVisible(pecas);
+    ativaPecas();
+    edtmargem->setFocus();
+}
+
+void TF_PreEtiquetaProduto::FormClose() {
+    TF_EntryGrid5::FormClose();
+    if (MainTable.isOpen() && MainTable.state() != data::Query::State::Browse)
+        MainTable.cancel();
+    model.fecha();
+}
+
+void TF_PreEtiquetaProduto::MainTableAfterOpen() {
+    TF_EntryGrid5::MainTableAfterOpen();
+    ativaPecas();
+}
+
+void TF_PreEtiquetaProduto::ativaPecas() {
+    const bool pecas = m_selecao.linha().modoPecas;
+    const bool adicionar = pecas && MainTable.isOpen() && model.podeAdicionarPecas();
+    pnlRigth->setEnabled(adicionar);
+    btnAdicionar->setEnabled(adicionar);
+    btnExcluir->setEnabled(adicionar && model.podeExcluirPecas());
+}
+
+void TF_PreEtiquetaProduto::btnatualizarClick() {
+    edtmargem->setFocus();
+    const auto margem = PreEtiquetaProdutoModel::margem(edtmargem->text());
+    if (!margem) {
+        messages::dialogs().messageBox(Textos::preencherMargem(), messages::DialogIcon::Warning,
+                                       messages::DialogButtons::Ok);
+        throw framework::SilentAbort();
+    }
+    framework::WaitCursor wait;
+    model.atualizaProdutos(*margem);
+    const bool pode = model.podeImprimir();
+    B_Print->setEnabled(pode);
+    Imprime1->setEnabled(pode);
+    ativaPecas();
+}
+
+void TF_PreEtiquetaProduto::mudaData(const QDate& dia) {
+    model.mudaDataProgramacao(static_cast<double>(kDiaZero.daysTo(dia)));
+    if (!m_selecao.linha().modoPecas)
+        return;
+    B_Print->setEnabled(model.podeImprimir());
+    Imprime1->setEnabled(B_Print->isEnabled());
+    ativaPecas();
+}
+
+void TF_PreEtiquetaProduto::marcaTodos(bool marcar) {
+    cxGrid1DBTableView1->expandAll();
+    model.marcaTodos(marcar);
+    DS_MainTable.notifyValuesChanged();
+}
+
+void TF_PreEtiquetaProduto::btnAdicionarClick() {
+    btnAdicionar->setEnabled(true);
+    btnExcluir->setEnabled(true);
+    view_QtdePecas->setFocus();
+    view_QtdePecas->setFocusedColumn(0);
+    model.adicionaPecas();
+}
+
+void TF_PreEtiquetaProduto::btnExcluirClick() {
+    const auto resposta = messages::dialogs().messageBox(
+        tr("Deseja excluir o registro?"), messages::DialogIcon::Information, messages::DialogButtons::YesNo);
+    if (resposta == messages::DialogResult::Yes)
+        model.excluiPecas();
+    ativaPecas();
+}
+
+void TF_PreEtiquetaProduto::B_PrintClick() {
+    TF_EntryGrid5::B_PrintClick();
+    imprimeEtiquetas();
+}
+
+void TF_PreEtiquetaProduto::imprimeEtiquetas() {
+    if (!B_Print->isEnabled() || !TextosJanelas::confirmaImpressao())
+        return;
+    if (MainTable.state() != data::Query::State::Browse)
+        MainTable.post(); // a "Gerar" still being typed counts
+    PreEtiquetaProdutoModel::ResultadoImpressao resultado;
+    {
+        framework::WaitCursor wait;
+        // The count advances on screen while the run goes on; the operator's
+        // input waits until the run ends.
+        model.aposIniciarEtiqueta = [this] {
+            DS_MainTable.notifyValuesChanged();
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        };
+        const auto fim = qScopeGuard([this] { model.aposIniciarEtiqueta = nullptr; });
+        resultado = model.imprimeEtiquetas();
+    }
+    DS_MainTable.notifyValuesChanged();
+    if (!resultado.finalizada) {
+        TextosJanelas::avisa(resultado.aviso);
+        throw framework::SilentAbort();
+    }
+    TextosJanelas::impressaoFinalizada();
+}
+
+} // namespace prelabel

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "framework/DataSource.h"
+#include "framework/TF_EntryGrid5.h"
+#include "prelabel/PreEtiquetaProdutoModel.h"
+#include "ui_TF_PreEtiquetaProduto.h"
+
+#include <QColor>
+
+#include <memory>
+
+namespace prelabel {
+
+class LabelJobStarter;
+class SelecaoPreEtiqueta;
+
+// "Pré Etiqueta Produto": the products planned for the line on a programming
+// date with the suggested number of labels; the operator ticks products,
+// adjusts "Gerar" (or, in pieces mode, the labels per box size) and prints.
+// Each label is one pre-label row and one label job.
+class TF_PreEtiquetaProduto : public framework::TF_EntryGrid5, public Ui::TF_PreEtiquetaProduto {
+    Q_OBJECT
+public:
+    TF_PreEtiquetaProduto(const SelecaoPreEtiqueta& selecao, LabelJobStarter& iniciador,
+                          QWidget* parent = nullptr);
+    ~TF_PreEtiquetaProduto() override;
+
+    PreEtiquetaProdutoModel model;
+    // The pieces grid's source; it keeps the model's own events of the list.
+    std::unique_ptr<framework::DataSource> DS_QtdePecas;
+
+    void setLinhaProducao(double idLinhaProducao) { model.setLinhaProducao(idLinhaProducao); }
+
+    void FormShow() override;
+    void FormClose() override;
+    void MainTableAfterOpen() override;
+    void B_PrintClick() override;
+    // The print run of "&Imprimir".
+    void imprimeEtiquetas();
+    void btnatualizarClick();
+    void marcaTodos(bool marcar);
+    void btnAdicionarClick();
+    void btnExcluirClick();
+
+    // The pieces grid's cell colour: the column's header colour with the
+    // lightness of p percent on the 0-240 scale, p 85 on odd rows, else 90.
+    static QColor tintaPecas(const QColor& cabecalho, bool linhaImpar);
+
+protected:
+    void retranslate() override;
+
+private:
+    void ligaPecas();
+    void colunasProdutos(bool modoPecas);
+    void mudaData(const QDate& dia);
+    void ativaPecas();
+
+    QWidget* m_cliente;
+    const SelecaoPreEtiqueta& m_selecao;
+};
+
+} // namespace prelabel

@@ -1,0 +1,333 @@
+// The three pre-label windows on the ERP database, offscreen: what the
+// operator sees and what reaches the printer port when the buttons are used.
+#include "PreLabelFixture.h"
+
+#include "framework/DataGrid.h"
+#include "messages/Dialogs.h"
+#include "prelabel/TF_PreEtiqueta.h"
+#include "prelabel/TF_PreEtiquetaProduto.h"
+#include "prelabel/TF_PreEtiquetaQuantidade.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QTemporaryDir>
+
+#include <memory>
+
+using namespace prelabel;
+using namespace prelabeltest;
+
+namespace {
+
+const QByteArray kFimEtiqueta = "^XZ\r\n";
+
+// Records every message box and answers questions with Yes.
+class Respostas : public messages::DialogService {
+public:
+    messages::DialogResult messageBox(const QString& text, messages::DialogIcon,
+                                      messages::DialogButtons buttons) override {
+        textos << text;
+        return buttons == messages::DialogButtons::YesNo ? messages::DialogResult::Yes
+                                                         : messages::DialogResult::Ok;
+    }
+    void standardMessage(const QString& text, int, bool) override { textos << text; }
+    QStringList textos;
+};
+
+class Janelas : public PreLabelDbTest {
+protected:
+    void SetUp() override {
+        PreLabelDbTest::SetUp();
+        // The operator of the tests' sessions works on three of the test's
+        // lines besides the demo's.
+        exec(QStringLiteral(
+            "INSERT INTO torel_pcp.usuario_linha_producao (id_usuario_linha_producao, usuario,"
+            " id_linha_producao) SELECT :b + n, 'operador', :b + n FROM generate_series(1, 3) n"));
+        messages::setDialogs(&respostas);
+        janela = std::make_unique<TF_PreEtiqueta>(nullptr, &iniciador);
+    }
+    void TearDown() override {
+        janela.reset();
+        messages::setDialogs(&dialogs);
+        exec(QStringLiteral("DELETE FROM torel_pcp.usuario_linha_producao WHERE id_usuario_linha_producao "
+                            "BETWEEN :b AND :b + 99"));
+        PreLabelDbTest::TearDown();
+    }
+    // Shows the main window (in a folder without "PORT.INI" unless given
+    // one) and chooses a line and a port.
+    void mostra(Linha l, const QString& porta, const QByteArray& portIni = {}) {
+        QTemporaryDir pasta;
+        const QString anterior = QDir::currentPath();
+        QDir::setCurrent(pasta.path());
+        if (!portIni.isEmpty()) {
+            QFile f(pasta.filePath(QStringLiteral("PORT.INI")));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(portIni);
+            f.close();
+        }
+        janela->show();
+        QApplication::processEvents();
+        QDir::setCurrent(anterior);
+        escolhe(l);
+        if (!porta.isNull())
+            janela->ComboBox1->setEditText(porta);
+    }
+    void escolhe(Linha l) {
+        const int row = janela->DBLookupComboBox1->findData(linha(l));
+        ASSERT_GE(row, 0);
+        janela->DBLookupComboBox1->setCurrentIndex(row);
+    }
+    static void marca(data::Query& q, int p, const data::Variant& gerar = {}) {
+        ASSERT_TRUE(q.locate(QStringLiteral("SEQUENCIAL_PRODUTO"), produto(p)));
+        q.setValue(QStringLiteral("SEL"), 1);
+        if (!gerar.isNull())
+            q.setValue(QStringLiteral("GERAR"), gerar);
+        q.post();
+    }
+    // The text a grid shows in a field's column for the query's current row.
+    static QString mostrado(framework::DataGrid& grid, const QString& campo) {
+        const QModelIndex i = grid.indexOfQueryRow(grid.dataset()->recNo(), grid.columnOfField(campo));
+        return grid.model()->data(i).toString();
+    }
+    static void tecla(QWidget* w, int key) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &press);
+    }
+
+    Respostas respostas;
+    std::unique_ptr<TF_PreEtiqueta> janela;
+};
+
+} // namespace
+
+TEST_F(Janelas, MainWindowListsTheUsersLinesAndTheSummaryOfTheChosenOne) {
+    preEtiqueta(kNormal, 1, 1, 2); // a leftover
+    preEtiqueta(kNormal, 1, 1, 0);
+    preEtiqueta(kNormal, 2, 1, 0);
+    // The remembered port: seven characters of prefix, blanks around it.
+    mostra(kNormal, QString(), "[PORTA]  LPT2  \r\nCOM1\r\n");
+
+    EXPECT_EQ(janela->windowTitle(), QStringLiteral("Pré Etiqueta"));
+    EXPECT_TRUE(janela->windowState() & Qt::WindowMaximized);
+    EXPECT_EQ(janela->ComboBox1->currentText(), QStringLiteral("LPT2"));
+    EXPECT_EQ(janela->DBLookupComboBox1->itemText(0), QStringLiteral("Linha A - Desossa Traseiro"))
+        << "the demo's lines of the operator come first, by description";
+    EXPECT_EQ(janela->DBLookupComboBox1->findText(QStringLiteral("Linha C - Miúdos")), -1)
+        << "another user's line";
+    EXPECT_EQ(janela->DBLookupComboBox1->findText(QStringLiteral("Linha E - Desativada")), -1);
+    for (QAction* oculto : {janela->B_Novo, janela->B_Altera, janela->B_Exclui, janela->B_Print})
+        EXPECT_FALSE(oculto->isVisible()) << oculto->objectName().toStdString();
+    EXPECT_TRUE(janela->B_Pesquisa_Principal->isVisible());
+    EXPECT_EQ(janela->B_Pesquisa_Principal->text(), QStringLiteral("Etiqueta Produto"));
+    EXPECT_EQ(janela->B_Filtro->text(), QStringLiteral("Etiqueta Quantidade"));
+
+    // The summary of the chosen line, one group per family.
+    data::Query& resumo = janela->MainTable;
+    ASSERT_EQ(resumo.recordCount(), 2);
+    ASSERT_TRUE(resumo.locate(QStringLiteral("SEQUENCIAL_PRODUTO"), produto(1)));
+    EXPECT_EQ(resumo.value(QStringLiteral("SOBRAS")).toInt(), 1);
+    EXPECT_EQ(resumo.value(QStringLiteral("GERADAS_HOJE")).toInt(), 1);
+    EXPECT_EQ(resumo.value(QStringLiteral("SALDO")).toInt(), 2);
+    framework::DataGrid& grid = *janela->cxGrid1DBTableView1;
+    EXPECT_EQ(grid.model()->rowCount(), 1) << "one family";
+    EXPECT_EQ(mostrado(grid, QStringLiteral("TOTAL")), QStringLiteral("2"));
+
+    // "Etiqueta Quantidade" follows the chosen line.
+    struct {
+        Linha linha;
+        bool quantidade;
+    } const casos[] = {{kNormal, true}, {kResumo, false}};
+    exec(QStringLiteral("INSERT INTO torel_pcp.usuario_linha_producao (id_usuario_linha_producao, usuario,"
+                        " id_linha_producao) VALUES (:b + 4, 'operador', :b + 4)"));
+    janela->B_Localiza->trigger();
+    janela->hide();
+    mostra(kResumo, QStringLiteral("LPT1"));
+    for (const auto& c : casos) {
+        escolhe(c.linha);
+        EXPECT_EQ(janela->B_Filtro->isEnabled(), c.quantidade) << c.linha;
+        EXPECT_EQ(janela->Filtro1->isEnabled(), c.quantidade) << c.linha;
+        EXPECT_EQ(janela->idLinhaProducao(), linha(c.linha));
+    }
+    EXPECT_EQ(resumo.recordCount(), 0) << "line " << kResumo << " has no pre-labels";
+}
+
+TEST_F(Janelas, NeitherCommandOpensAWindowWithoutAPort) {
+    for (const char* porta : {"", "   "}) {
+        mostra(kNormal, QString::fromUtf8(porta));
+        respostas.textos.clear();
+        janela->B_Pesquisa_Principal->trigger();
+        janela->B_Filtro->trigger();
+        EXPECT_EQ(respostas.textos,
+                  QStringList(2, QStringLiteral("A porta de impressão não foi selecionada!")));
+        EXPECT_FALSE(janela->produto()->isVisible());
+        EXPECT_FALSE(janela->quantidade()->isVisible());
+        janela->hide();
+    }
+}
+
+TEST_F(Janelas, ProductWindowPrintsTheTickedProductsLabelsOnThePort) {
+    testsupport::FifoPrinter porta(settings.file(QStringLiteral("lpt")));
+    iniciador.motor = true;
+    mostra(kNormal, porta.path());
+    TF_PreEtiquetaProduto& w = *janela->produto();
+    w.setLinhaProducao(janela->idLinhaProducao());
+    w.show();
+    QApplication::processEvents();
+    EXPECT_FALSE(w.B_Print->isEnabled()) << "nothing listed before a refresh";
+    EXPECT_FALSE(w.pnQuantidadePecas->isVisible());
+
+    w.edtmargem->clear();
+    w.btnatualizar->click();
+    EXPECT_EQ(respostas.textos, QStringList{QStringLiteral("Preencher margem com valor numérico!")});
+    EXPECT_FALSE(w.MainTable.isOpen());
+
+    w.edtmargem->setText(QStringLiteral("10"));
+    w.btnatualizar->click();
+    ASSERT_EQ(w.MainTable.recordCount(), 3);
+    EXPECT_TRUE(w.B_Print->isEnabled());
+    ASSERT_TRUE(w.MainTable.locate(QStringLiteral("SEQUENCIAL_PRODUTO"), produto(1)));
+    EXPECT_EQ(mostrado(*w.cxGrid1DBTableView1, QStringLiteral("SUGERIDO")), QStringLiteral("55"));
+
+    // Tick all, untick all, then only product 2 with 3 labels.
+    w.b_SelecionarTodos->click();
+    EXPECT_EQ(w.MainTable.value(QStringLiteral("SEL")).toInt(), 1);
+    w.b_DesmarcarTodos->click();
+    EXPECT_EQ(w.MainTable.value(QStringLiteral("SEL")).toInt(), 0);
+    marca(w.MainTable, 2, 3);
+
+    respostas.textos.clear();
+    w.B_Print->trigger();
+    EXPECT_EQ(respostas.textos, QStringList({QStringLiteral("Deseja enviar os dados para impressora?"),
+                                             QStringLiteral("Impressão finalizada")}));
+    EXPECT_EQ(porta.waitFor(3, kFimEtiqueta).count(kFimEtiqueta), 3);
+    const std::vector<PreEtiquetaRow> rows = preEtiquetas(kNormal);
+    ASSERT_EQ(rows.size(), 3u);
+    for (const PreEtiquetaRow& row : rows)
+        EXPECT_TRUE(porta.received().contains(QByteArray::number(static_cast<qint64>(row.id))));
+    ASSERT_TRUE(w.MainTable.locate(QStringLiteral("SEQUENCIAL_PRODUTO"), produto(2)));
+    EXPECT_EQ(mostrado(*w.cxGrid1DBTableView1, QStringLiteral("IMPRESSAS")), QStringLiteral("3"));
+    EXPECT_EQ(iniciador.registros.size(), 3u) << "the unticked products printed nothing";
+    w.close();
+}
+
+TEST_F(Janelas, ProductWindowInPiecesModeEditsTheBoxSizesAndPrintsOneLabelPerCount) {
+    testsupport::FifoPrinter porta(settings.file(QStringLiteral("lpt")));
+    iniciador.motor = true;
+    mostra(kPecas, porta.path());
+    TF_PreEtiquetaProduto& w = *janela->produto();
+    w.setLinhaProducao(janela->idLinhaProducao());
+    w.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(w.pnQuantidadePecas->isVisible());
+    EXPECT_FALSE(w.btnAdicionar->isEnabled());
+    w.btnatualizar->click();
+    ASSERT_TRUE(w.MainTable.locate(QStringLiteral("SEQUENCIAL_PRODUTO"), produto(5)));
+    data::Query& pecas = w.model.Q_QtdePecas;
+    ASSERT_EQ(pecas.recordCount(), 2) << "the box sizes of two days ago, copied";
+    EXPECT_TRUE(w.btnAdicionar->isEnabled());
+    EXPECT_TRUE(w.btnExcluir->isEnabled());
+
+    // Typed in the pieces grid: each change reaches the server and "Gerar".
+    const int etiquetas[] = {2, 1};
+    for (int row = 0; row < 2; ++row) {
+        pecas.moveTo(row);
+        pecas.setValue(QStringLiteral("QUANTIDADE_ETIQUETAS"), etiquetas[row]);
+        pecas.post();
+    }
+    EXPECT_EQ(valor(QStringLiteral("SELECT sum(quantidade_etiquetas) FROM torel_pcp.produto_pecas"
+                                   " WHERE sequencial_produto = :b + 5 AND data_programacao >= current_date"))
+                  .toInt(),
+              3);
+    EXPECT_EQ(mostrado(*w.cxGrid1DBTableView1, QStringLiteral("GERAR")), QStringLiteral("3"));
+    w.btnAdicionar->click();
+    EXPECT_EQ(pecas.state(), data::Query::State::Insert);
+    EXPECT_EQ(pecas.value(QStringLiteral("QUANTIDADE_PECAS")).toInt(), 0) << "a new box size starts empty";
+    pecas.cancel();
+
+    marca(w.MainTable, 5);
+    w.B_Print->trigger();
+    EXPECT_EQ(respostas.textos.last(), QStringLiteral("Impressão finalizada"));
+    EXPECT_EQ(porta.waitFor(3, kFimEtiqueta).count(kFimEtiqueta), 3);
+    std::vector<int> pecasImpressas;
+    for (const PreEtiquetaRow& row : preEtiquetas(kPecas))
+        pecasImpressas.push_back(row.pecas.toInt());
+    EXPECT_EQ(pecasImpressas, (std::vector<int>{12, 12, 6}));
+    w.close();
+}
+
+TEST_F(Janelas, ProductWindowEndsTheRunOnAnInactiveLayout) {
+    mostra(kInativo, QStringLiteral("LPT1"));
+    TF_PreEtiquetaProduto& w = *janela->produto();
+    w.setLinhaProducao(janela->idLinhaProducao());
+    w.show();
+    w.btnatualizar->click();
+    marca(w.MainTable, 2);
+    respostas.textos.clear();
+    w.B_Print->trigger();
+    ASSERT_EQ(respostas.textos.size(), 2);
+    EXPECT_TRUE(respostas.textos[1].startsWith(QStringLiteral("Layout (4) encontra-se Inativo!")))
+        << respostas.textos[1].toStdString();
+    EXPECT_TRUE(iniciador.registros.empty());
+    EXPECT_TRUE(preEtiquetas(kInativo).empty());
+    w.close();
+}
+
+TEST_F(Janelas, QuantityWindowSendsEachRowAndOffersPrintingOnlyWhileBrowsing) {
+    testsupport::FifoPrinter porta(settings.file(QStringLiteral("lpt")));
+    iniciador.motor = true;
+    mostra(kNormal, porta.path() + QStringLiteral(" "));
+    TF_PreEtiquetaQuantidade& w = *janela->quantidade();
+    w.show();
+    QApplication::processEvents();
+    data::Query& lista = w.MainTable;
+    EXPECT_EQ(lista.state(), data::Query::State::Insert);
+    EXPECT_FALSE(w.B_Print->isEnabled()) << "a row is being typed";
+    EXPECT_TRUE(w.B_Print->isVisible());
+    EXPECT_FALSE(w.B_Localiza->isVisible());
+
+    lista.setValue(QStringLiteral("NUMERO"), 12);
+    lista.setValue(QStringLiteral("GERAR"), 3);
+    lista.post();
+    EXPECT_TRUE(w.B_Print->isEnabled());
+    tecla(w.cxGrid1DBTableView1, Qt::Key_Down); // below the last row: a new one
+    EXPECT_EQ(lista.state(), data::Query::State::Insert);
+    EXPECT_FALSE(w.B_Print->isEnabled());
+    lista.setValue(QStringLiteral("NUMERO"), 6);
+    lista.setValue(QStringLiteral("GERAR"), 1);
+    lista.post();
+
+    respostas.textos.clear();
+    w.B_Print->trigger();
+    EXPECT_EQ(respostas.textos.last(), QStringLiteral("Impressão finalizada"));
+    const QByteArray bytes = porta.waitFor(2, kFimEtiqueta);
+    EXPECT_EQ(bytes.count(kFimEtiqueta), 2);
+    ASSERT_EQ(iniciador.registros.size(), 2u);
+    EXPECT_EQ(iniciador.registros[0].numeroCaixa, QStringLiteral("12"));
+    EXPECT_EQ(iniciador.registros[0].qtdPC, 3);
+    EXPECT_EQ(iniciador.registros[1].numeroCaixa, QStringLiteral("6"));
+    EXPECT_EQ(iniciador.registros[1].qtdPC, 1);
+    for (lista.first(); !lista.eof(); lista.next())
+        EXPECT_EQ(mostrado(*w.cxGrid1DBTableView1, QStringLiteral("SITUACAO")), QStringLiteral("Enviado"));
+
+    tecla(w.cxGrid1DBTableView1, Qt::Key_Insert);
+    tecla(w.cxGrid1DBTableView1, Qt::Key_Escape);
+    EXPECT_EQ(lista.recordCount(), 2) << "the row dropped";
+    EXPECT_TRUE(w.B_Print->isEnabled());
+    w.close();
+}
+
+TEST(PecasGrid, CellsAreATintOfTheHeaderColour) {
+    const QColor cabecalho(255, 255, 128);
+    struct {
+        bool impar;
+        int azul;
+    } const casos[] = {{true, 206}, {false, 234}};
+    for (const auto& c : casos) {
+        const QColor tinta = TF_PreEtiquetaProduto::tintaPecas(cabecalho, c.impar);
+        EXPECT_EQ(tinta.red(), 255);
+        EXPECT_EQ(tinta.green(), 255);
+        EXPECT_NEAR(tinta.blue(), c.azul, 1) << c.impar;
+    }
+}
