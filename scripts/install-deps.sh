@@ -11,6 +11,7 @@ packages=(
   libcups2-dev cups cups-client cups-bsd
   googletest libgtest-dev libgmock-dev
   xvfb xauth fonts-dejavu-core
+  poppler-utils
 )
 
 missing=()

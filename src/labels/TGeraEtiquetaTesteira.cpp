@@ -92,15 +92,18 @@ void TGeraEtiquetaTesteira::Execute() {
             ++etiqueta.iteracaoEtiquetas;
             etiquetaImpressa = false;
 
-            if (etiqueta.numeroCaixa.toUpper() != QLatin1String("ISENTO") &&
-                (etiqueta.numeroCaixa.isEmpty() || etiqueta.iteracaoEtiquetas > 1))
-                etiqueta.numeroCaixa = geraNumeroCaixa();
+            const bool numerada = numeraCaixa();
 
             validouEtq = true;
             etiqueta.retornoValidacaoTesteira = true;
+            // A label without its box number is refused like one the checks
+            // refuse; it is not checked as well.
+            if (!numerada)
+                recusaNumeroCaixa();
 
             if (etiqueta.validaTesteira) {
-                validaProducao();
+                if (numerada)
+                    validaProducao();
                 if (etiqueta.etiquetaRetornoMateriaPrima) {
                     etiqueta.pesoRetornoMateriaPrima -= static_cast<double>(etiqueta.pesoLiquido);
                     etiqueta.qtdeEtiquetaRetorno -= 1;
@@ -170,12 +173,6 @@ void TGeraEtiquetaTesteira::pausaConfirmacao() {
     m_pauseWake.wait_for(lock, std::chrono::milliseconds(m_pausaConfirmacaoMs),
                          [this] { return m_terminated.load(); });
 }
-
-QString TGeraEtiquetaTesteira::geraNumeroCaixa() {
-    return {};
-}
-
-void TGeraEtiquetaTesteira::validaProducao() {}
 
 void TGeraEtiquetaTesteira::marcaSegundaVia(int valor) {
     data::Query q(dataBaseNameThread);

@@ -56,9 +56,12 @@ protected:
     void Execute();
 
     // Steps of the label loop, virtual so that a test can stand in for one.
-    // Box numbering and the production checks are still to come: until then
-    // no box number is drawn and no check refuses a label. Recording lives in
+    // Box numbering lives in TGeraEtiquetaTesteiraNumeracao.cpp, the
+    // production checks in TGeraEtiquetaTesteiraValidacao.cpp, recording in
     // TGeraEtiquetaTesteiraLote.cpp, rendering in TGeraEtiquetaTesteiraImpressao.cpp.
+    //
+    // The next box number, or the empty text (never raises); the empty text
+    // leaves its cause in causaNumeroCaixa.
     virtual QString geraNumeroCaixa();
     virtual void validaProducao();
     virtual void insereLoteEntrada();
@@ -67,6 +70,14 @@ protected:
     virtual void cancelaLoteEntrada(const QString& motivo);
     virtual bool imprimeEtiqueta(bool secundaria);
     void marcaRegistroAbateImpresso(TEtiqueta etq);
+
+    // Draws the label's box number when the job asks for one; false when it
+    // asked and none could be built.
+    bool numeraCaixa();
+    // Refuses the label whose box number could not be built, naming the cause.
+    void recusaNumeroCaixa();
+    // The line's factory code into codigoFabricaCodBar; a failure keeps it.
+    void leCodigoFabrica();
 
     // Second copy of an existing box.
     void marcaSegundaVia(int valor);
@@ -110,6 +121,8 @@ protected:
     QString dataBaseNameThread;
     std::atomic<bool> FprocessoTerminado{false};
     TLoteAbate* loteAbate = nullptr;
+    // Why the last geraNumeroCaixa gave no number, for the operator.
+    QString causaNumeroCaixa;
 
 private:
     static void start(TGeraEtiquetaTesteira* job);

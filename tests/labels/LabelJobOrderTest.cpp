@@ -1,5 +1,6 @@
 // Port jobs share the engine's lock: they print one at a time in the order
 // they were started; spooler jobs do not wait for them.
+#include "FifoPrinter.h"
 #include "LabelTestSupport.h"
 
 #include "labels/LabelJobScheduler.h"
@@ -9,14 +10,9 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <chrono>
 #include <condition_variable>
-#include <fcntl.h>
-#include <poll.h>
-#include <sys/stat.h>
 #include <thread>
-#include <unistd.h>
 
 using namespace labels;
 using namespace labeltest;
@@ -75,48 +71,6 @@ TEtiqueta oneLabel(bool spooler) {
     return etq;
 }
 
-// A reader that drains a FIFO: the stand-in for a printer on a device file.
-class FifoPrinter {
-public:
-    explicit FifoPrinter(const QString& path) : m_path(path) {
-        ::mkfifo(QFile::encodeName(path).constData(), 0600);
-        // Read-write, so that the pipe never reports an end between writers.
-        m_fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_NONBLOCK);
-        m_reader = std::thread([this] { read(); });
-    }
-    ~FifoPrinter() {
-        m_stop = true;
-        m_reader.join();
-        ::close(m_fd);
-    }
-    QByteArray received() {
-        std::lock_guard lock(m_mutex);
-        return m_bytes;
-    }
-
-private:
-    void read() {
-        char buffer[4096];
-        while (!m_stop) {
-            pollfd p{m_fd, POLLIN, 0};
-            if (::poll(&p, 1, 20) <= 0)
-                continue;
-            const ssize_t n = ::read(m_fd, buffer, sizeof buffer);
-            if (n > 0) {
-                std::lock_guard lock(m_mutex);
-                m_bytes.append(buffer, n);
-            }
-        }
-    }
-
-    QString m_path;
-    int m_fd = -1;
-    std::atomic<bool> m_stop{false};
-    std::mutex m_mutex;
-    QByteArray m_bytes;
-    std::thread m_reader;
-};
-
 class LabelJobOrder : public ::testing::Test {
 protected:
     TestSettings settings;
@@ -162,7 +116,7 @@ TEST_F(LabelJobOrder, ASecondPortJobWaitsForTheFirstAndASpoolerJobDoesNot) {
 
 TEST_F(LabelJobOrder, AHundredPortJobsPrintInTheOrderTheyWereStartedHoldingNoThreads) {
     const QString port = settings.file(QStringLiteral("lpt"));
-    FifoPrinter printer(port);
+    testsupport::FifoPrinter printer(port);
     Gate gate;
     const int count = 100;
     QByteArray expected;

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "labels/TEtiqueta.h"
+
+namespace prelabel {
+
+// Starts one label job for a record and returns without waiting for it. The
+// windows and the headless runner use the engine's (EngineJobStarter); tests
+// may record the records or wrap the engine. A start that fails raises.
+class LabelJobStarter {
+public:
+    virtual ~LabelJobStarter() = default;
+    virtual void iniciar(const labels::TEtiqueta& etiqueta) = 0;
+};
+
+} // namespace prelabel

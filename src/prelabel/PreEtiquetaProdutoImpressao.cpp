@@ -1,0 +1,108 @@
+#include "prelabel/PreEtiquetaProdutoModel.h"
+
+#include "data/Database.h"
+#include "data/Transaction.h"
+#include "prelabel/LabelJobStarter.h"
+#include "prelabel/PreLabelLine.h"
+#include "prelabel/PreLabelStatements.h"
+#include "session/SharedRoutines.h"
+
+// The print run of the by-product window.
+namespace prelabel {
+
+PreEtiquetaProdutoModel::ResultadoImpressao PreEtiquetaProdutoModel::imprimeEtiquetas() {
+    if (!MainTable.isOpen())
+        return {};
+    // Moving to each row loads its box sizes (after-scroll) in pieces mode.
+    for (MainTable.first(); !MainTable.eof(); MainTable.next()) {
+        if (MainTable.value(QStringLiteral("SEL")).toInt() != 1)
+            continue;
+        if (auto aviso = enviarImpressao())
+            return {false, *aviso};
+    }
+    return {};
+}
+
+// Everything that may fail before a label is read once, before the first
+// pre-label is written: the layout, the company and the port cannot change
+// during the run, and a failure between writing a row and starting its job
+// would leave a pre-label that no label carries.
+std::optional<QString> PreEtiquetaProdutoModel::enviarImpressao() {
+    const LinhaPreEtiqueta linha = m_selecao.linha();
+    if (auto aviso = layout.abre(linha.idLayoutProduto))
+        return aviso;
+    labels::TEtiqueta etq = layout.registro(m_selecao.porta(), session::CurrentCompany());
+
+    int impressas = 0;
+    if (linha.modoPecas) {
+        if (!Q_QtdePecas.isOpen())
+            return std::nullopt;
+        for (Q_QtdePecas.first(); !Q_QtdePecas.eof(); Q_QtdePecas.next()) {
+            const data::Variant pecas = Q_QtdePecas.value(QStringLiteral("QUANTIDADE_PECAS"));
+            const int etiquetas = Q_QtdePecas.value(QStringLiteral("QUANTIDADE_ETIQUETAS")).toInt();
+            etq.qtdPC = pecas.toInt();
+            for (int i = 0; i < etiquetas; ++i) {
+                criaEtiqueta(etq, pecas);
+                marcaImpressas(++impressas);
+            }
+        }
+        return std::nullopt;
+    }
+    const int gerar = MainTable.value(QStringLiteral("GERAR")).toInt();
+    for (int i = 1; i <= gerar; ++i) {
+        criaEtiqueta(etq, data::Variant());
+        marcaImpressas(i);
+    }
+    return std::nullopt;
+}
+
+// The row and the start of its job are one step: the row is committed only
+// once the engine has taken the job, and a start that fails rolls the row
+// back. The job reads the row on the same connection, so it waits for the
+// commit. Should the commit itself fail (a lost connection), the job finds no
+// row and prints nothing, and the run ends with the error. The ids are drawn
+// before the transaction: a sequence value is never given back anyway.
+double PreEtiquetaProdutoModel::gerarEtiqueta(const data::Variant& pecas,
+                                              const std::function<void(double id)>& aposGravar) {
+    const double id = session::NextSequenceValue(QStringLiteral("torel_pcp.sq_pre_etiqueta"));
+    data::Variant idAlfa;
+    if (m_selecao.linha().idAlfanumerico) {
+        data::Query alfa(QStringLiteral("Data_Base"));
+        alfa.setSql(sql::idAlfanumerico());
+        alfa.setParam(QStringLiteral("p_sequencia"), id, data::ParamType::Float);
+        alfa.open();
+        idAlfa = alfa.value(QStringLiteral("SEQUENCIA")).toString();
+    }
+    data::Transaction tx(data::Database::get(QStringLiteral("Data_Base")));
+    data::Query insere(QStringLiteral("Data_Base"));
+    insere.setSql(sql::inserePreEtiqueta());
+    insere.setParam(QStringLiteral("id_pre_etiqueta"), id, data::ParamType::Float);
+    insere.setParam(QStringLiteral("sequencial_produto"),
+                    MainTable.value(QStringLiteral("SEQUENCIAL_PRODUTO")), data::ParamType::Float);
+    insere.setParam(QStringLiteral("id_familia_rendimento"), MainTable.value(QStringLiteral("ID_FAMILIA")),
+                    data::ParamType::Float);
+    insere.setParam(QStringLiteral("id_linha_producao"), m_idLinhaProducao, data::ParamType::Float);
+    insere.setParam(QStringLiteral("pecas"), pecas, data::ParamType::Float);
+    insere.setParam(QStringLiteral("id_alfa"), idAlfa, data::ParamType::String);
+    insere.execSql();
+    if (aposGravar)
+        aposGravar(id);
+    tx.commit();
+    return id;
+}
+
+void PreEtiquetaProdutoModel::criaEtiqueta(labels::TEtiqueta& etq, const data::Variant& pecas) {
+    gerarEtiqueta(pecas, [&](double id) {
+        etq.numeroCaixa = numeroCaixa(id);
+        m_iniciador.iniciar(etq);
+    });
+}
+
+void PreEtiquetaProdutoModel::marcaImpressas(int impressas) {
+    MainTable.setValue(QStringLiteral("IMPRESSAS"), impressas);
+    MainTable.post();
+    if (aposIniciarEtiqueta)
+        aposIniciarEtiqueta();
+}
+
+} // namespace prelabel

@@ -1,0 +1,119 @@
+#pragma once
+
+#include "data/Query.h"
+#include "prelabel/PreLabelLayout.h"
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+namespace prelabel {
+
+class LabelJobStarter;
+class SelecaoPreEtiqueta;
+
+// What the by-product window does, without the window: the planned products
+// of a line and programming date with the number of labels to make, the box
+// sizes of pieces mode, and the print run that writes one pre-label row and
+// starts one label job per label.
+//
+// The product list is the window's MainTable; the model sets its statement
+// and owns its after-scroll event (chaining one installed before), which
+// loads the current product's box sizes. It owns Q_QtdePecas with its events.
+// Everything runs on the calling (GUI) thread; the jobs run on their own.
+class PreEtiquetaProdutoModel {
+public:
+    PreEtiquetaProdutoModel(data::Query& mainTable, const SelecaoPreEtiqueta& selecao,
+                            LabelJobStarter& iniciador);
+    PreEtiquetaProdutoModel(const PreEtiquetaProdutoModel&) = delete;
+    PreEtiquetaProdutoModel& operator=(const PreEtiquetaProdutoModel&) = delete;
+
+    void setLinhaProducao(double idLinhaProducao) { m_idLinhaProducao = idLinhaProducao; }
+    double linhaProducao() const { return m_idLinhaProducao; }
+
+    // --- showing and the programming date
+    // Starts a showing: the programming date becomes the server's day, which
+    // is returned for the date editor. No list is opened.
+    double mostra();
+    double dataProgramacao() const { return m_dataProgramacao; }
+    // The operator changed the date: in pieces mode both lists close until the
+    // next refresh; otherwise the new date counts from the next refresh on.
+    void mudaDataProgramacao(double dia);
+    // The window closes: so do the lists.
+    void fecha();
+
+    // --- refresh
+    // The margin typed by the operator, in percent, with the module's decimal
+    // separator (a comma). None for an empty text (the window then asks for
+    // one); a text that is no number raises session::ModuleError.
+    static std::optional<double> margem(const QString& texto);
+    // Reopens the product list (and in pieces mode the first product's box
+    // sizes and its "Gerar").
+    void atualizaProdutos(double margem);
+    // "&Imprimir" is offered while the product list is open and has rows.
+    bool podeImprimir() const;
+
+    // --- ticks
+    void marcaTodos(bool marcar);
+
+    // --- box sizes (pieces mode)
+    // Loads the current product's box sizes for the programming date; on its
+    // first visit of a date copies those of its latest earlier date with 0
+    // labels; clears its label counts of every other date.
+    void carregaPecasProduto();
+    // "Gerar" of the current product := the sum of its labels per box size.
+    void somaEtiquetasPecas();
+    // A new box size of the current product, in editing; the grid posts it.
+    void adicionaPecas();
+    void excluiPecas();
+    bool podeAdicionarPecas() const;
+    bool podeExcluirPecas() const;
+
+    // --- printing
+    struct ResultadoImpressao {
+        bool finalizada = true; // false: the run ended on the layout warning
+        QString aviso;          // the warning to show
+    };
+    // The print run over the ticked products (the window asks for the
+    // operator's confirmation first and reports the end). A database failure
+    // ends the run by raising; labels started before it stay.
+    ResultadoImpressao imprimeEtiquetas();
+    // Makes and starts the labels of the current product; the warning when its
+    // layout cannot print (nothing written then).
+    std::optional<QString> enviarImpressao();
+    // Writes one pre-label row of the current product (box size pecas, null
+    // outside pieces mode) and returns its id. The id and the alphanumeric id
+    // are drawn first; the row is then committed together with what
+    // aposGravar does with the id (starting the label's job), and rolled
+    // back when that fails.
+    double gerarEtiqueta(const data::Variant& pecas, const std::function<void(double id)>& aposGravar = {});
+
+    // Called after each label started, so that a window can show "Impressos"
+    // advance while a long run goes on (it must leave both lists alone).
+    std::function<void()> aposIniciarEtiqueta;
+
+    data::Query& MainTable;
+    data::Query Q_QtdePecas;
+    LayoutPreEtiqueta layout;
+
+private:
+    bool modoPecas() const;
+    bool temProduto() const;
+    double produtoAtual() const;
+    void abrePecas();
+    void executaPecas(const QStringList& statement);
+    void gravaPecas();
+    void instalaEventos();
+    // Writes one pre-label and starts its job.
+    void criaEtiqueta(labels::TEtiqueta& etq, const data::Variant& pecas);
+    void marcaImpressas(int impressas);
+
+    const SelecaoPreEtiqueta& m_selecao;
+    LabelJobStarter& m_iniciador;
+    double m_idLinhaProducao = 0;
+    double m_dataProgramacao = 0;
+    bool vAtualiza = true;
+};
+
+} // namespace prelabel

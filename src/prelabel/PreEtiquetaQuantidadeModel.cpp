@@ -1,0 +1,107 @@
+#include "prelabel/PreEtiquetaQuantidadeModel.h"
+
+#include "framework/SilentAbort.h"
+#include "prelabel/LabelJobStarter.h"
+#include "prelabel/PreLabelLine.h"
+#include "prelabel/PreLabelStatements.h"
+#include "prelabel/PreLabelTexts.h"
+#include "session/SharedRoutines.h"
+
+namespace prelabel {
+
+namespace {
+const QString kNumero = QStringLiteral("NUMERO");
+const QString kGerar = QStringLiteral("GERAR");
+const QString kSituacao = QStringLiteral("SITUACAO");
+
+// A row is stored only with both numbers present and not 0, judged on their
+// text as the grid shows it.
+bool preenchido(const data::Variant& valor) {
+    const QString texto = valor.toString();
+    return !texto.isEmpty() && texto != QLatin1String("0");
+}
+} // namespace
+
+PreEtiquetaQuantidadeModel::PreEtiquetaQuantidadeModel(data::Query& mainTable,
+                                                       const SelecaoPreEtiqueta& selecao,
+                                                       LabelJobStarter& iniciador)
+    : MainTable(mainTable), m_selecao(selecao), m_iniciador(iniciador) {
+    MainTable.setSql(sql::listaQuantidade());
+    instalaEventos();
+}
+
+void PreEtiquetaQuantidadeModel::instalaEventos() {
+    auto novoAnterior = std::move(MainTable.onNewRecord);
+    MainTable.onNewRecord = [novoAnterior](data::Query& q) {
+        if (novoAnterior)
+            novoAnterior(q);
+        q.setValue(kSituacao, Textos::naoEnviado());
+        q.setValue(kNumero, 0);
+        q.setValue(QStringLiteral("CHAVE"), 0);
+        q.setValue(kGerar, 0);
+    };
+    auto gravaAnterior = std::move(MainTable.beforePost);
+    MainTable.beforePost = [gravaAnterior](data::Query& q) {
+        if (gravaAnterior)
+            gravaAnterior(q);
+        if (!preenchido(q.value(kNumero)) || !preenchido(q.value(kGerar)))
+            throw framework::SilentAbort();
+    };
+}
+
+void PreEtiquetaQuantidadeModel::limparClausula() {
+    data::Query q(QStringLiteral("Data_Base"));
+    q.setSql(sql::limparClausula());
+    q.execSql();
+}
+
+void PreEtiquetaQuantidadeModel::mostra() {
+    limparClausula();
+    MainTable.close();
+    MainTable.open();
+    MainTable.append();
+}
+
+void PreEtiquetaQuantidadeModel::fecha() {
+    limparClausula();
+}
+
+bool PreEtiquetaQuantidadeModel::podeImprimir() const {
+    return MainTable.state() == data::Query::State::Browse;
+}
+
+void PreEtiquetaQuantidadeModel::imprimeEtiquetas(const std::function<void(const QString&)>& avisar) {
+    if (!MainTable.isOpen())
+        return;
+    for (MainTable.first(); !MainTable.eof(); MainTable.next()) {
+        bool enviado = false;
+        try {
+            const int numero = MainTable.value(kNumero).toInt(); // a number past 32 bits fails the row
+            enviado = enviarImpressao(numero, m_selecao.linha().idLayoutQuantidade, avisar);
+        } catch (const std::exception&) {
+        }
+        MainTable.setValue(kSituacao, enviado ? Textos::enviado() : Textos::falhaNoEnvio());
+        MainTable.post();
+    }
+}
+
+bool PreEtiquetaQuantidadeModel::enviarImpressao(int QtdePecas, const data::Variant& idLayout,
+                                                 const std::function<void(const QString&)>& avisar) {
+    try {
+        const int gerar = MainTable.value(kGerar).toInt();
+        if (auto aviso = layout.abre(idLayout)) {
+            if (avisar)
+                avisar(*aviso);
+            return false;
+        }
+        labels::TEtiqueta etq = layout.registro(m_selecao.porta(), session::CurrentCompany());
+        etq.qtdPC = gerar;
+        etq.numeroCaixa = QString::number(QtdePecas);
+        m_iniciador.iniciar(etq);
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+} // namespace prelabel

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "data/Query.h"
+#include "prelabel/PreLabelLayout.h"
+
+#include <QString>
+
+#include <functional>
+
+namespace prelabel {
+
+class LabelJobStarter;
+class SelecaoPreEtiqueta;
+
+// What the by-quantity window does, without the window: a list of rows typed
+// by the operator (pieces per box and a count), kept only in memory over the
+// emptied work table, and a print run that starts one label job per row with
+// the line's quantity layout. Nothing of the list is written to the server.
+//
+// The list is the window's MainTable; the model sets its statement and owns
+// its new-record and before-post events (chaining ones installed before).
+class PreEtiquetaQuantidadeModel {
+public:
+    PreEtiquetaQuantidadeModel(data::Query& mainTable, const SelecaoPreEtiqueta& selecao,
+                               LabelJobStarter& iniciador);
+    PreEtiquetaQuantidadeModel(const PreEtiquetaQuantidadeModel&) = delete;
+    PreEtiquetaQuantidadeModel& operator=(const PreEtiquetaQuantidadeModel&) = delete;
+
+    // Showing: empties the work table, reopens the list and starts a new row.
+    void mostra();
+    // Closing: empties the work table.
+    void fecha();
+    // Empties the session's rows of the work table.
+    static void limparClausula();
+
+    // "&Imprimir" is offered exactly while no row is being typed.
+    bool podeImprimir() const;
+
+    // Sends every row, from the first, and sets its status. avisar shows the
+    // layout warning of a row (once per row; the run goes on).
+    void imprimeEtiquetas(const std::function<void(const QString&)>& avisar);
+    // Starts the job of the current row; true when it was started. Any failure,
+    // the layout warning included, gives false.
+    bool enviarImpressao(int QtdePecas, const data::Variant& idLayout,
+                         const std::function<void(const QString&)>& avisar);
+
+    data::Query& MainTable;
+    LayoutPreEtiqueta layout;
+
+private:
+    void instalaEventos();
+
+    const SelecaoPreEtiqueta& m_selecao;
+    LabelJobStarter& m_iniciador;
+};
+
+} // namespace prelabel

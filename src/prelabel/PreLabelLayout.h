@@ -1,0 +1,32 @@
+#pragma once
+
+#include "data/Query.h"
+#include "labels/TEtiqueta.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace prelabel {
+
+// The label layout of a pre-label print run (Q_Layout) and the job record
+// that prints with it.
+class LayoutPreEtiqueta {
+public:
+    LayoutPreEtiqueta();
+
+    // Reads the layout. Gives the warning that ends the run (or the row) when
+    // the layout is inactive or unknown, none when it can print.
+    std::optional<QString> abre(const data::Variant& idLayout);
+
+    // A print-only job record of one label with this layout, to the port
+    // (trimmed), for the company; the caller sets qtdPC and numeroCaixa.
+    labels::TEtiqueta registro(const QString& porta, const data::Variant& codigoEmpresa) const;
+
+    data::Query Q_Layout;
+};
+
+// A pre-label id as the box number of its label: decimal, no fraction.
+QString numeroCaixa(double idPreEtiqueta);
+
+} // namespace prelabel

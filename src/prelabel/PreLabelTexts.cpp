@@ -1,0 +1,45 @@
+#include "prelabel/PreLabelTexts.h"
+
+#include <QCoreApplication>
+
+namespace prelabel {
+
+namespace {
+QString tr(const char* text) {
+    return QCoreApplication::translate("prelabel::Textos", text);
+}
+} // namespace
+
+// Each text is spelled out in its QT_TRANSLATE_NOOP so that lupdate finds it.
+QString Textos::layoutInativo(const QString& idLayout) {
+    return tr(QT_TRANSLATE_NOOP("prelabel::Textos", "Layout (%1) encontra-se Inativo! Alterar o layout no "
+                                                    "Produto Origem para prosseguir com a copia!"))
+        .arg(idLayout);
+}
+
+QString Textos::preencherMargem() {
+    return tr(QT_TRANSLATE_NOOP("prelabel::Textos", "Preencher margem com valor numérico!"));
+}
+
+QString Textos::margemInvalida(const QString& texto) {
+    return tr(QT_TRANSLATE_NOOP("prelabel::Textos", "'%1' não é um valor numérico válido")).arg(texto);
+}
+
+QString Textos::erroLeituraPortIni(const QString& caminho, const QString& motivo) {
+    return tr(QT_TRANSLATE_NOOP("prelabel::Textos", "Não foi possível ler o arquivo %1: %2"))
+        .arg(caminho, motivo);
+}
+
+QString Textos::naoEnviado() {
+    return tr(QT_TRANSLATE_NOOP("prelabel::Textos", "Não enviado"));
+}
+
+QString Textos::enviado() {
+    return tr(QT_TRANSLATE_NOOP("prelabel::Textos", "Enviado"));
+}
+
+QString Textos::falhaNoEnvio() {
+    return tr(QT_TRANSLATE_NOOP("prelabel::Textos", "Falha no envio"));
+}
+
+} // namespace prelabel

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+namespace prelabel {
+
+// The texts that the pre-label model hands to the windows and writes into its
+// lists, in the session's language (Portuguese is the source).
+struct Textos {
+    // The warning that ends a print run on an inactive or unknown layout.
+    static QString layoutInativo(const QString& idLayout);
+    static QString preencherMargem();
+    static QString margemInvalida(const QString& texto);
+    static QString erroLeituraPortIni(const QString& caminho, const QString& motivo);
+    // The status of a row of the quantity window.
+    static QString naoEnviado();
+    static QString enviado();
+    static QString falhaNoEnvio();
+};
+
+} // namespace prelabel

@@ -1,0 +1,291 @@
+// The by-product print run without the window: one pre-label row and one
+// label job per label, the labels themselves on a printer port, and what a
+// failure in the middle of a run leaves behind.
+#include "PreLabelFixture.h"
+
+#include "data/DbError.h"
+#include "data/Query.h"
+#include "prelabel/PreEtiquetaProdutoModel.h"
+#include "prelabel/PreLabelTexts.h"
+#include "session/ModuleError.h"
+
+using namespace prelabel;
+using namespace prelabeltest;
+
+namespace {
+
+const QByteArray kFimEtiqueta = "^XZ\r\n";
+
+class ProdutoImpressao : public PreLabelDbTest {
+protected:
+    void abre(Linha l, const QString& porta) {
+        selecao.escolhe(l, porta);
+        model.setLinhaProducao(linha(l));
+        model.mostra();
+        model.atualizaProdutos(10);
+        model.aposIniciarEtiqueta = [this] {
+            ++avancos;
+            if (aposEtiqueta)
+                aposEtiqueta(avancos);
+        };
+    }
+    void marca(int p, const data::Variant& gerar = {}) {
+        ASSERT_TRUE(mainTable.locate(QStringLiteral("SEQUENCIAL_PRODUTO"), produto(p)));
+        mainTable.setValue(QStringLiteral("SEL"), 1);
+        if (!gerar.isNull())
+            mainTable.setValue(QStringLiteral("GERAR"), gerar);
+        mainTable.post();
+    }
+    int impressas(int p) {
+        EXPECT_TRUE(mainTable.locate(QStringLiteral("SEQUENCIAL_PRODUTO"), produto(p)));
+        return mainTable.value(QStringLiteral("IMPRESSAS")).toInt();
+    }
+    // Pieces mode: product 5's box sizes of today (copied from two days ago)
+    // get 2 labels of 12 pieces and 1 of 6.
+    void pecas12e6() {
+        ASSERT_TRUE(mainTable.locate(QStringLiteral("SEQUENCIAL_PRODUTO"), produto(5)));
+        const int labels[] = {2, 1};
+        for (int row = 0; row < 2; ++row) {
+            model.Q_QtdePecas.moveTo(row);
+            model.Q_QtdePecas.setValue(QStringLiteral("QUANTIDADE_ETIQUETAS"), labels[row]);
+            model.Q_QtdePecas.post();
+        }
+    }
+    // Each label sent to the port, in order.
+    static QList<QByteArray> etiquetas(const QByteArray& bytes) {
+        QList<QByteArray> list = bytes.split('\n');
+        QList<QByteArray> labels;
+        QByteArray atual;
+        for (const QByteArray& line : list) {
+            atual += line + '\n';
+            if (line == "^XZ\r") {
+                labels << atual;
+                atual.clear();
+            }
+        }
+        return labels;
+    }
+
+    data::Query mainTable{QStringLiteral("Data_Base")};
+    PreEtiquetaProdutoModel model{mainTable, selecao, iniciador};
+    int avancos = 0;
+    std::function<void(int)> aposEtiqueta;
+};
+
+// A label holds each of the texts.
+void contem(const QByteArray& etiqueta, const QStringList& textos) {
+    const QString label = QString::fromUtf8(etiqueta);
+    for (const QString& texto : textos)
+        EXPECT_TRUE(label.contains(texto)) << texto.toStdString() << " not in " << label.toStdString();
+}
+
+// What every pre-label job is given; all the rest stays as in a new record.
+void esperaRegistro(const labels::TEtiqueta& etq, const QString& numeroCaixa, int qtdPC) {
+    const labels::TEtiqueta novo;
+    EXPECT_EQ(etq.numeroCaixa, numeroCaixa);
+    EXPECT_EQ(etq.qtdPC, qtdPC);
+    EXPECT_EQ(etq.qtdEtiquetas, 1);
+    EXPECT_TRUE(etq.imprimeTesteira);
+    EXPECT_EQ(etq.idLayoutImpressao, 2);
+    EXPECT_EQ(etq.idIdioma, data::Variant(1.0));
+    EXPECT_EQ(etq.codigoEmpresa.toInt(), 1) << "the session's company";
+    EXPECT_FALSE(etq.geraLoteEntrada);
+    EXPECT_FALSE(etq.validaTesteira);
+    EXPECT_FALSE(etq.atualizaPrateleira);
+    EXPECT_FALSE(etq.usaSpoolImpressora);
+    EXPECT_FALSE(etq.validaPeso);
+    EXPECT_EQ(etq.BarraProgressao, nullptr);
+    EXPECT_EQ(etq.BarraStatus, nullptr);
+    EXPECT_EQ(etq.pnlConfirmaPesagem, nullptr);
+    EXPECT_EQ(etq.sqlFixaImpressao, novo.sqlFixaImpressao);
+    EXPECT_EQ(etq.dataBaseName, novo.dataBaseName) << "the jobs share the window's connection";
+    EXPECT_EQ(etq.idLayoutImpressaoSecundaria, 0);
+    EXPECT_EQ(etq.sequencialProduto, 0);
+    EXPECT_EQ(etq.atualizaLoteAbate, 0);
+}
+
+} // namespace
+
+TEST_F(ProdutoImpressao, ATickedProductGetsOneRowAndOneJobPerLabelOnThePort) {
+    testsupport::FifoPrinter porta(settings.file(QStringLiteral("lpt")));
+    iniciador.motor = true;
+    abre(kNormal, QStringLiteral("  ") + porta.path() + QStringLiteral(" "));
+    marca(2, 3); // Gerar changed from 44 to 3
+    marca(3);    // no net weight: Gerar is empty, no labels
+    // Product 1 stays unticked with its 55.
+
+    const auto resultado = model.imprimeEtiquetas();
+    EXPECT_TRUE(resultado.finalizada);
+    EXPECT_EQ(avancos, 3);
+
+    const auto rows = preEtiquetas(kNormal);
+    ASSERT_EQ(rows.size(), 3u);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(rows[i].produto, produto(2));
+        EXPECT_EQ(rows[i].familia, 1);
+        EXPECT_TRUE(rows[i].pecas.isNull());
+        EXPECT_TRUE(rows[i].quantidadePecas.isNull());
+        EXPECT_TRUE(rows[i].idAlfa.isNull()) << "the line has no alphanumeric ids";
+        EXPECT_EQ(rows[i].usuario, QStringLiteral("operador"));
+        EXPECT_TRUE(rows[i].criadaHoje);
+        ASSERT_EQ(iniciador.registros.size(), 3u);
+        esperaRegistro(iniciador.registros[i], numeroCaixa(rows[i].id), 0);
+        EXPECT_EQ(iniciador.registros[i].portaImpressora, porta.path()) << "trimmed";
+        if (i > 0) {
+            EXPECT_GT(rows[i].id, rows[i - 1].id) << "each label takes the sequence's next value";
+        }
+    }
+    EXPECT_EQ(impressas(2), 3);
+    EXPECT_EQ(impressas(1), 0);
+    EXPECT_EQ(impressas(3), 0);
+
+    ASSERT_TRUE(labeltest::waitForJobs());
+    const auto labels = etiquetas(porta.waitFor(3, kFimEtiqueta));
+    ASSERT_EQ(labels.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const QString id = numeroCaixa(rows[i].id);
+        EXPECT_TRUE(labels[i].startsWith("^XA\n^CI28\n"));
+        contem(labels[i], {QStringLiteral("^FDTeste por caixa^FS"), QStringLiteral("^FDPeças: ^FS"),
+                           QStringLiteral("^FDPré-etiqueta Nº %1^FS").arg(id),
+                           QStringLiteral("^BCN,160,Y,N,N^FD%1^FS").arg(id)});
+    }
+    EXPECT_TRUE(dialogs.messages().empty()) << dialogs.texts().join(QLatin1Char('|')).toStdString();
+}
+
+TEST_F(ProdutoImpressao, PiecesModeMakesOneLabelPerBoxSizeCountWithAlphanumericIds) {
+    testsupport::FifoPrinter porta(settings.file(QStringLiteral("lpt")));
+    iniciador.motor = true;
+    abre(kPecas, porta.path());
+    pecas12e6();
+    EXPECT_EQ(mainTable.value(QStringLiteral("GERAR")).toInt(), 3);
+    marca(5);
+    marca(6); // ticked, but without box sizes: nothing
+
+    EXPECT_TRUE(model.imprimeEtiquetas().finalizada);
+
+    const auto rows = preEtiquetas(kPecas);
+    ASSERT_EQ(rows.size(), 3u);
+    ASSERT_EQ(iniciador.registros.size(), 3u);
+    const int pecas[] = {12, 12, 6};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(rows[i].produto, produto(5));
+        EXPECT_EQ(rows[i].pecas.toInt(), pecas[i]);
+        EXPECT_EQ(rows[i].quantidadePecas.toInt(), pecas[i]);
+        EXPECT_EQ(rows[i].idAlfa.toString(), alfanumerico(rows[i].id)) << "from the server's function";
+        esperaRegistro(iniciador.registros[i], numeroCaixa(rows[i].id), pecas[i]);
+    }
+    EXPECT_EQ(impressas(5), 3);
+    EXPECT_EQ(impressas(6), 0);
+
+    ASSERT_TRUE(labeltest::waitForJobs());
+    const auto labels = etiquetas(porta.waitFor(3, kFimEtiqueta));
+    ASSERT_EQ(labels.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        contem(labels[i], {QStringLiteral("^FDPeças: %1^FS").arg(pecas[i]),
+                           QStringLiteral("^FD%1^FS").arg(alfanumerico(rows[i].id)),
+                           QStringLiteral("^FDPré-etiqueta Nº %1^FS").arg(numeroCaixa(rows[i].id))});
+    }
+    EXPECT_TRUE(dialogs.messages().empty()) << dialogs.texts().join(QLatin1Char('|')).toStdString();
+}
+
+TEST_F(ProdutoImpressao, AnInactiveOrUnknownLayoutEndsTheRunBeforeAnyRow) {
+    const struct {
+        data::Variant layout;
+        QString texto;
+    } casos[] = {
+        {4.0, QStringLiteral("4")},   // the demo's inactive layout
+        {-7.0, QStringLiteral("-7")}, // no such layout
+        {data::Variant(), QString()}, // the line names none
+    };
+    abre(kInativo, QStringLiteral("LPT1"));
+    marca(2);
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.texto.toStdString());
+        selecao.valor.idLayoutProduto = c.layout;
+        const auto resultado = model.imprimeEtiquetas();
+        EXPECT_FALSE(resultado.finalizada);
+        EXPECT_EQ(resultado.aviso,
+                  QStringLiteral("Layout (%1) encontra-se Inativo! Alterar o layout no Produto "
+                                 "Origem para prosseguir com a copia!")
+                      .arg(c.texto));
+    }
+    EXPECT_TRUE(preEtiquetas(kInativo).empty());
+    EXPECT_TRUE(iniciador.registros.empty());
+    EXPECT_EQ(impressas(2), 0);
+}
+
+// A failure after the first of three labels ends the run with the error: the
+// first label's row and job stay, and no row is left without its job.
+class FalhaNaCorrida : public ProdutoImpressao {
+protected:
+    void corre() {
+        abre(kPecas, QStringLiteral("LPT1"));
+        pecas12e6();
+        marca(5);
+        model.imprimeEtiquetas();
+    }
+    void esperaSoAPrimeira() {
+        const auto rows = preEtiquetas(kPecas);
+        std::vector<double> daCorrida;
+        for (const auto& r : rows)
+            if (r.id > 0)
+                daCorrida.push_back(r.id);
+        ASSERT_EQ(daCorrida.size(), 1u);
+        ASSERT_EQ(iniciador.registros.size(), 1u);
+        EXPECT_EQ(iniciador.registros[0].numeroCaixa, numeroCaixa(daCorrida[0]));
+        // The run stopped at product 5 (moving would reload its box sizes).
+        EXPECT_EQ(mainTable.value(QStringLiteral("SEQUENCIAL_PRODUTO")).toDouble(), produto(5));
+        EXPECT_EQ(mainTable.value(QStringLiteral("IMPRESSAS")).toInt(), 1);
+    }
+};
+
+TEST_F(FalhaNaCorrida, ASequenceFailure) {
+    const data::Variant backend = [] {
+        data::Query q(QStringLiteral("data_base"));
+        q.setSql(QStringLiteral("SELECT pg_backend_pid()"));
+        q.open();
+        return q.value(0);
+    }();
+    // The connection is lost once the first label is started.
+    aposEtiqueta = [&](int n) {
+        if (n == 1)
+            exec(QStringLiteral("SELECT pg_terminate_backend(cast(:pid AS integer), 10000)"),
+                 {{QStringLiteral("pid"), backend}});
+    };
+    try {
+        corre();
+        FAIL() << "no error";
+    } catch (const session::ModuleError& e) {
+        EXPECT_EQ(e.text(), QStringLiteral("Sequence torel_pcp.sq_pre_etiqueta não existe!"));
+    }
+    esperaSoAPrimeira();
+}
+
+TEST_F(FalhaNaCorrida, AnInsertFailure) {
+    // Another station's pre-label already carries the alphanumeric id that
+    // the second label would get.
+    aposEtiqueta = [&](int n) {
+        if (n == 1)
+            exec(QStringLiteral("INSERT INTO torel_pcp.pre_etiqueta (id_pre_etiqueta, sequencial_produto,"
+                                " id_linha_producao, id_alfa) VALUES (-:b, :b + 5, :b + 2,"
+                                " torel_pcp.sequence_alphanumerico("
+                                "(SELECT last_value + 1 FROM torel_pcp.sq_pre_etiqueta), 7))"));
+    };
+    try {
+        corre();
+        FAIL() << "no error";
+    } catch (const data::DbError& e) {
+        EXPECT_EQ(e.sqlState(), QStringLiteral("23505")) << e.text().toStdString();
+    }
+    esperaSoAPrimeira();
+}
+
+TEST_F(FalhaNaCorrida, AJobThatCannotStart) {
+    iniciador.falhaNaChamada = 2;
+    EXPECT_THROW(corre(), std::runtime_error);
+    esperaSoAPrimeira();
+}
