@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <exception>
+#include <memory>
 
 namespace labels {
 
@@ -39,13 +40,22 @@ TGeraEtiquetaTesteira::TGeraEtiquetaTesteira(const TEtiqueta& etq, bool etqInter
 
 TGeraEtiquetaTesteira::~TGeraEtiquetaTesteira() = default;
 
+// The job frees itself when it has run. A request to end it (LibExit's) that
+// meets it just then keeps it until the request has been made.
 void TGeraEtiquetaTesteira::start(TGeraEtiquetaTesteira* job) {
-    LabelJobScheduler::instance().start(job->etiqueta.usaSpoolImpressora, [job] { job->run(); });
-}
-
-void TGeraEtiquetaTesteira::run() {
-    Execute();
-    delete this;
+    std::shared_ptr<TGeraEtiquetaTesteira> self(job);
+    std::weak_ptr<TGeraEtiquetaTesteira> watched = self;
+    const bool spooler = job->etiqueta.usaSpoolImpressora;
+    LabelJobScheduler::instance().start(
+        spooler,
+        [self = std::move(self)]() mutable {
+            self->Execute();
+            self.reset();
+        },
+        [watched] {
+            if (const auto running = watched.lock())
+                running->Terminate();
+        });
 }
 
 void TGeraEtiquetaTesteira::Terminate() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "labels/LabelFiles.h"
 #include "labels/TEtiqueta.h"
 
 #include <QString>
@@ -8,6 +9,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
+#include <optional>
 #include <utility>
 
 namespace labels {
@@ -100,9 +102,13 @@ protected:
     // Shows a message of the job: sets the message fields, then mostraMensagem.
     void mostraMensagemErro(const QString& texto, int32_t tamanhoFonte);
 
-    // Printer output of a rendered label file.
-    int32_t enviaArquivoPorta(const QString& arquivo, const QString& porta);
-    int32_t enviaArquivoSpool(const QString& arquivo, const QString& impressora);
+    // Printer output of a rendered label file. The file is read without
+    // following a link at its end; with an identity, only the file the job
+    // created is read (another is a file that cannot be read).
+    int32_t enviaArquivoPorta(const QString& arquivo, const QString& porta,
+                              const std::optional<FileIdentity>& identidade = std::nullopt);
+    int32_t enviaArquivoSpool(const QString& arquivo, const QString& impressora,
+                              const std::optional<FileIdentity>& identidade = std::nullopt);
 
     bool validouEtq = false;
     bool etiquetaImpressa = false;
@@ -120,7 +126,6 @@ protected:
 
 private:
     static void start(TGeraEtiquetaTesteira* job);
-    void run();
     void pausaConfirmacao();
 
     int m_pausaConfirmacaoMs = 800;
