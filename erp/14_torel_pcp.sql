@@ -339,15 +339,15 @@ CREATE TABLE torel_pcp.lote_entrada_cancelamento (
 CREATE INDEX ix_lote_entrada_cancelamento_lote ON torel_pcp.lote_entrada_cancelamento (id_lote_entrada);
 
 -- Pieces of a box by the slaughter lot they came from: one row per pair.
+-- No key to the lot entry: the links written before a label was cancelled
+-- stay when its lot entry is deleted.
 CREATE TABLE torel_pcp.lote_entrada_lote_abate (
   id_lote_entrada_lote_abate  numeric(18) NOT NULL DEFAULT nextval('torel_pcp.sq_lote_entrada_lote_abate'),
   id_lote_entrada             numeric(18) NOT NULL,
   id_lote_abate               numeric(18) NOT NULL,
   quantidade_peca             numeric,
   CONSTRAINT pk_lote_entrada_lote_abate PRIMARY KEY (id_lote_entrada_lote_abate),
-  CONSTRAINT uk_lote_entrada_lote_abate UNIQUE (id_lote_entrada, id_lote_abate),
-  CONSTRAINT fk_lote_entrada_lote_abate_lote FOREIGN KEY (id_lote_entrada)
-      REFERENCES torel_pcp.lote_entrada (id_lote_entrada) ON DELETE CASCADE
+  CONSTRAINT uk_lote_entrada_lote_abate UNIQUE (id_lote_entrada, id_lote_abate)
 );
 
 -- Scans of pre-labels on the conveyor; id_lote_entrada is the box recorded

@@ -13,6 +13,7 @@ packages=(
   xvfb xauth fonts-dejavu-core
   # the label preview: bar codes, the printer font's stand-in, and the tests' bar code reader
   libzint-dev fonts-dejavu-extra libzxing-dev
+  poppler-utils
 )
 
 missing=()

@@ -9,6 +9,128 @@
     </message>
 </context>
 <context>
+    <name>TF_EntryGrid5</name>
+    <message>
+        <source>&amp;Novo</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <source>Cria um novo registro</source>
+        <translation>Creates a new record</translation>
+    </message>
+    <message>
+        <source>&amp;Altera</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>Altera o registro corrente</source>
+        <translation>Edits the current record</translation>
+    </message>
+    <message>
+        <source>&amp;Exclui</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>Exclui o registro corrente</source>
+        <translation>Deletes the current record</translation>
+    </message>
+    <message>
+        <source>&amp;Localiza</source>
+        <translation>&amp;Find</translation>
+    </message>
+    <message>
+        <source>Localiza um registro</source>
+        <translation>Finds a record</translation>
+    </message>
+    <message>
+        <source>&amp;Pesquisa</source>
+        <translation>&amp;Search</translation>
+    </message>
+    <message>
+        <source>&amp;Filtro</source>
+        <translation>&amp;Filter</translation>
+    </message>
+    <message>
+        <source>Filtra os dados</source>
+        <translation>Filters the data</translation>
+    </message>
+    <message>
+        <source>&amp;Imprime</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <source>Imprime relatório de conferência</source>
+        <translation>Prints the checking report</translation>
+    </message>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>Fechar a janela</source>
+        <translation>Closes the window</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Global_Form5</name>
+    <message>
+        <source>&lt;Inserir um Título&gt;</source>
+        <translation>&lt;Insert a title&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>TF_PreEtiqueta</name>
+    <message>
+        <source>Pré Etiqueta</source>
+        <translation>Pre-label</translation>
+    </message>
+    <message>
+        <source>Linha Produção</source>
+        <translation>Production Line</translation>
+    </message>
+    <message>
+        <source>Porta</source>
+        <translation>Port</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Single_Form5</name>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>Fechar a tela</source>
+        <translation>Closes the screen</translation>
+    </message>
+</context>
+<context>
+    <name>framework::TF_EntryGrid5</name>
+    <message>
+        <source>Listagem </source>
+        <translation>Report</translation>
+    </message>
+</context>
+<context>
+    <name>framework::TF_Relatorio_Default5</name>
+    <message>
+        <source>Visualização</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>Título do Relatório</source>
+        <translation>Report title</translation>
+    </message>
+    <message>
+        <source>Emissão:</source>
+        <translation>Issued:</translation>
+    </message>
+    <message>
+        <source>Página:</source>
+        <translation>Page:</translation>
+    </message>
+</context>
+<context>
     <name>messages::TF_Erro</name>
     <message>
         <source>Mensagem</source>
@@ -44,6 +166,57 @@
     <message>
         <source>&amp;Não</source>
         <translation>&amp;No</translation>
+    </message>
+</context>
+<context>
+    <name>framework::TF_FiltroGlobal2</name>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancela</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Campo</source>
+        <translation>Field</translation>
+    </message>
+    <message>
+        <source>Critério de Seleção</source>
+        <translation>Selection Criteria</translation>
+    </message>
+    <message>
+        <source>Data Inválida!</source>
+        <translation>Invalid Date!</translation>
+    </message>
+    <message>
+        <source>Erro no Critério de Seleção!</source>
+        <translation>Error in the Selection Criteria!</translation>
+    </message>
+    <message>
+        <source>Excluir registro</source>
+        <translation>Delete record</translation>
+    </message>
+    <message>
+        <source>Filtro</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Formato válido : DD/MM/AAAA</source>
+        <translation>Valid format : DD/MM/YYYY</translation>
+    </message>
+    <message>
+        <source>Inserir registro</source>
+        <translation>Insert record</translation>
+    </message>
+    <message>
+        <source>Operador</source>
+        <translation>Operator</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Value</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,128 @@
     </message>
 </context>
 <context>
+    <name>TF_EntryGrid5</name>
+    <message>
+        <source>&amp;Novo</source>
+        <translation>&amp;Nuevo</translation>
+    </message>
+    <message>
+        <source>Cria um novo registro</source>
+        <translation>Crea un nuevo registro</translation>
+    </message>
+    <message>
+        <source>&amp;Altera</source>
+        <translation>&amp;Edita</translation>
+    </message>
+    <message>
+        <source>Altera o registro corrente</source>
+        <translation>Edita el registro actual</translation>
+    </message>
+    <message>
+        <source>&amp;Exclui</source>
+        <translation>&amp;Borra</translation>
+    </message>
+    <message>
+        <source>Exclui o registro corrente</source>
+        <translation>Borra el registro actual</translation>
+    </message>
+    <message>
+        <source>&amp;Localiza</source>
+        <translation>En&amp;contra</translation>
+    </message>
+    <message>
+        <source>Localiza um registro</source>
+        <translation>Encuentra un registro</translation>
+    </message>
+    <message>
+        <source>&amp;Pesquisa</source>
+        <translation>&amp;Busca</translation>
+    </message>
+    <message>
+        <source>&amp;Filtro</source>
+        <translation>&amp;Filtro</translation>
+    </message>
+    <message>
+        <source>Filtra os dados</source>
+        <translation>Filtra los datos</translation>
+    </message>
+    <message>
+        <source>&amp;Imprime</source>
+        <translation>&amp;Imprime</translation>
+    </message>
+    <message>
+        <source>Imprime relatório de conferência</source>
+        <translation>Imprime el informe de conferencia</translation>
+    </message>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Fechar a janela</source>
+        <translation>Cierra la ventana</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Global_Form5</name>
+    <message>
+        <source>&lt;Inserir um Título&gt;</source>
+        <translation>&lt;Insertar un título&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>TF_PreEtiqueta</name>
+    <message>
+        <source>Pré Etiqueta</source>
+        <translation>Pre Etiqueta</translation>
+    </message>
+    <message>
+        <source>Linha Produção</source>
+        <translation>Línea de Producción</translation>
+    </message>
+    <message>
+        <source>Porta</source>
+        <translation>Puerto</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Single_Form5</name>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Fechar a tela</source>
+        <translation>Cierra la pantalla</translation>
+    </message>
+</context>
+<context>
+    <name>framework::TF_EntryGrid5</name>
+    <message>
+        <source>Listagem </source>
+        <translation>Listado</translation>
+    </message>
+</context>
+<context>
+    <name>framework::TF_Relatorio_Default5</name>
+    <message>
+        <source>Visualização</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <source>Título do Relatório</source>
+        <translation>Título del informe</translation>
+    </message>
+    <message>
+        <source>Emissão:</source>
+        <translation>Emisión:</translation>
+    </message>
+    <message>
+        <source>Página:</source>
+        <translation>Página:</translation>
+    </message>
+</context>
+<context>
     <name>messages::TF_Erro</name>
     <message>
         <source>Mensagem</source>
@@ -44,6 +166,57 @@
     <message>
         <source>&amp;Não</source>
         <translation>&amp;No</translation>
+    </message>
+</context>
+<context>
+    <name>framework::TF_FiltroGlobal2</name>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancela</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Campo</source>
+        <translation>Campo</translation>
+    </message>
+    <message>
+        <source>Critério de Seleção</source>
+        <translation>Criterio de Selección</translation>
+    </message>
+    <message>
+        <source>Data Inválida!</source>
+        <translation>¡Fecha Inválida!</translation>
+    </message>
+    <message>
+        <source>Erro no Critério de Seleção!</source>
+        <translation>¡Error en el Criterio de Selección!</translation>
+    </message>
+    <message>
+        <source>Excluir registro</source>
+        <translation>Borrar registro</translation>
+    </message>
+    <message>
+        <source>Filtro</source>
+        <translation>Filtro</translation>
+    </message>
+    <message>
+        <source>Formato válido : DD/MM/AAAA</source>
+        <translation>Formato válido : DD/MM/AAAA</translation>
+    </message>
+    <message>
+        <source>Inserir registro</source>
+        <translation>Insertar registro</translation>
+    </message>
+    <message>
+        <source>Operador</source>
+        <translation>Operador</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Valor</translation>
     </message>
 </context>
 <context>

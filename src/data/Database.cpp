@@ -1,6 +1,7 @@
 #include "data/Database.h"
 
 #include "data/DbError.h"
+#include "data/PgDateTime.h"
 #include "data/PgValues.h"
 #include "data/Query.h"
 
@@ -117,8 +118,14 @@ void Database::adopt(pg_conn* conn) {
     m_conn = conn;
     m_owned = false;
     m_inTransaction = false;
-    if (m_conn && PQclientEncoding(m_conn) != pg_char_to_encoding("UTF8"))
+    m_hostEncoding.clear();
+    // Texts travel as UTF-8. The session is the host's: what is changed here
+    // is given back on release. Date-times are read in whatever DateStyle the
+    // host uses, so that setting is left alone.
+    if (m_conn && PQclientEncoding(m_conn) != pg_char_to_encoding("UTF8")) {
+        m_hostEncoding = pg_encoding_to_char(PQclientEncoding(m_conn));
         PQsetClientEncoding(m_conn, "UTF8");
+    }
 }
 
 pg_conn* Database::release() {
@@ -128,6 +135,9 @@ pg_conn* Database::release() {
         PQfinish(c);
         c = nullptr;
     }
+    if (c && !m_hostEncoding.isEmpty() && PQstatus(c) == CONNECTION_OK)
+        PQsetClientEncoding(c, m_hostEncoding.constData());
+    m_hostEncoding.clear();
     m_conn = nullptr;
     m_owned = false;
     m_inTransaction = false;
@@ -187,7 +197,10 @@ void Database::close() {
     m_inTransaction = false;
 }
 
+// Under the statement lock: a thread that holds it (a Transaction, for one)
+// may be swapping the connection.
 bool Database::isConnected() const {
+    std::lock_guard g(m_mutex);
     return m_conn != nullptr;
 }
 
@@ -281,6 +294,8 @@ ResultTable Database::execute(const QString& text, const std::vector<Param>& par
         formats.push_back(p.binary ? 1 : 0);
     }
     const QByteArray sql = text.toUtf8();
+    const DateTextFormat dates = DateTextFormat::fromServer(PQparameterStatus(m_conn, "DateStyle"),
+                                                            PQparameterStatus(m_conn, "TimeZone"));
     ResultPtr r(PQexecParams(m_conn, sql.constData(), static_cast<int>(pg.size()), types.data(),
                              values.data(), lengths.data(), formats.data(), 0));
     if (!r)
@@ -322,8 +337,8 @@ ResultTable Database::execute(const QString& text, const std::vector<Param>& par
             if (PQgetisnull(r.get(), row, c))
                 line.emplace_back();
             else
-                line.push_back(
-                    fromPgText(out.fields[c], PQgetvalue(r.get(), row, c), PQgetlength(r.get(), row, c)));
+                line.push_back(fromPgText(out.fields[c], PQgetvalue(r.get(), row, c),
+                                          PQgetlength(r.get(), row, c), dates));
         }
         out.rows.push_back(std::move(line));
     }

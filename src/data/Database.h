@@ -47,6 +47,8 @@ public:
     // Runs after each login of the Database's own (never after adopt).
     void setAfterConnect(std::function<void(Database&)> handler) { m_afterConnect = std::move(handler); }
 
+    // Adopting switches the session's client encoding to UTF-8 when it is
+    // another; releasing gives the host back its own.
     void adopt(pg_conn* conn);
     pg_conn* release();
     // Logs in with the libpq keywords of the parameter list (plus the
@@ -83,7 +85,8 @@ private:
     pg_conn* m_conn = nullptr;
     bool m_owned = false;
     bool m_inTransaction = false;
-    std::recursive_mutex m_mutex;
+    QByteArray m_hostEncoding; // the adopted session's own client encoding, when changed
+    mutable std::recursive_mutex m_mutex;
     std::mutex m_datasetMutex;
     void closeDatasetsOf(const std::thread::id* thread);
     std::map<Query*, std::thread::id> m_datasets; // open query -> the thread that opened it

@@ -2,16 +2,15 @@
 
 #include "data/DateTime.h"
 #include "data/DbError.h"
+#include "data/PgDateTime.h"
 
 #include <libpq-fe.h>
 
 #include <QSet>
-#include <QTimeZone>
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <stdexcept>
 
 namespace data {
@@ -45,30 +44,6 @@ QByteArray timestampText(double days, bool dateOnly) {
     return dt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")).toLatin1();
 }
 
-std::optional<double> parseTimestamp(const char* s) {
-    int y = 0, mo = 0, d = 0, h = 0, mi = 0, consumed = 0;
-    double sec = 0;
-    if (std::sscanf(s, "%d-%d-%d%n", &y, &mo, &d, &consumed) != 3)
-        return std::nullopt;
-    const char* rest = s + consumed;
-    int timeConsumed = 0;
-    if (*rest == ' ' && std::sscanf(rest, " %d:%d:%lf%n", &h, &mi, &sec, &timeConsumed) == 3)
-        rest += timeConsumed;
-    const int wholeSec = static_cast<int>(sec);
-    const int ms = static_cast<int>(std::lround((sec - wholeSec) * 1000));
-    // Rounding the fraction may reach the next day: add it to the date-time,
-    // not to the time of day, which would wrap to the same day's midnight.
-    QDateTime dt = QDateTime(QDate(y, mo, d), QTime(h, mi, wholeSec)).addMSecs(ms);
-    if (*rest == '+' || *rest == '-') { // timestamptz: shown in local time
-        int oh = 0, om = 0;
-        const int n = std::sscanf(rest + 1, "%d:%d", &oh, &om);
-        const int offset = (oh * 3600 + (n == 2 ? om * 60 : 0)) * (*rest == '-' ? -1 : 1);
-        dt = QDateTime(dt.date(), dt.time(), QTimeZone(offset)).toLocalTime();
-    }
-    if (!dt.isValid())
-        return std::nullopt;
-    return toDays(dt);
-}
 } // namespace
 
 QByteArray numberLiteral(double v) {
@@ -125,7 +100,9 @@ PgParam toPgParam(const Param& p) {
         out.oid = 0;
         break;
     }
-    if (p.value.isNull())
+    // As on the ERP's server, an empty text is NULL, whatever it is bound as:
+    // "numero_caixa = :numero_caixa" must not find the boxes numbered ''.
+    if (p.value.isNull() || (p.value.type() == Variant::Type::Text && p.value.toString().isEmpty()))
         return out;
     out.isNull = false;
     try {
@@ -212,7 +189,7 @@ void nameFields(std::vector<FieldInfo>& fields) {
     }
 }
 
-Variant fromPgText(const FieldInfo& field, const char* text, int length) {
+Variant fromPgText(const FieldInfo& field, const char* text, int length, const DateTextFormat& dates) {
     switch (field.kind) {
     case FieldKind::Integer:
         if (field.typeOid == kBool)
@@ -227,7 +204,7 @@ Variant fromPgText(const FieldInfo& field, const char* text, int length) {
         return Variant(t.toDouble());
     }
     case FieldKind::DateTime:
-        if (auto d = parseTimestamp(text))
+        if (auto d = parseServerDateTime(text, field.typeOid == kTimestamptz, dates))
             return Variant::fromDateTime(*d);
         return Variant(QString::fromUtf8(text, length)); // infinity and the like
     case FieldKind::Blob: {

@@ -27,7 +27,9 @@ FieldKind kindOfCategory(char typcategory);
 // letters in upper case, and repeated names as NAME, NAME_1, NAME_2.
 void nameFields(std::vector<FieldInfo>& fields);
 
-Variant fromPgText(const FieldInfo& field, const char* text, int length);
+struct DateTextFormat;
+// A value of the server's text form; date-times in the session's DateStyle.
+Variant fromPgText(const FieldInfo& field, const char* text, int length, const DateTextFormat& dates);
 
 // Exact decimal text of a double, the shortest that reads back the same.
 QByteArray numberLiteral(double v);

@@ -183,6 +183,16 @@ Variant Query::value(int index) const {
     return m_rows[m_current].values[index];
 }
 
+Variant Query::valueAt(int row, int index) const {
+    requireOpen();
+    field(index);
+    if (row < 0 || row >= recordCount())
+        throw DbError::local(QStringLiteral("Row %1 out of range").arg(row));
+    if (m_state == State::Edit && row == m_current)
+        return m_buffer[index];
+    return m_rows[row].values[index];
+}
+
 Variant Query::value(const QString& name) const {
     const int i = fieldIndex(name);
     if (i < 0)

@@ -64,6 +64,9 @@ public:
     Variant value(int index) const;
     Variant value(const QString& name) const;
     QString text(const QString& name) const { return value(name).toString(); }
+    // Any stored row's value without moving to it (a grid paints rows that are
+    // not current); the row being edited shows its pending values.
+    Variant valueAt(int row, int index) const;
 
     // --- navigation
     int recordCount() const { return static_cast<int>(m_rows.size()); }
@@ -80,6 +83,8 @@ public:
 
     // --- editing, in memory (cached updates)
     State state() const { return m_state; }
+    // Where the row being inserted will stand once posted; -1 when none is.
+    int insertRow() const { return m_state == State::Insert ? m_insertAt : -1; }
     void edit();
     void append();
     void insert();

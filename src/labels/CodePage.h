@@ -12,10 +12,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Text to and from a single-byte code page (glibc iconv). Characters the code
-// page lacks become their closest transliteration or "?"; bytes it leaves
-// undefined decode to the character of the same number, so that bytes read
-// from a label file go out unchanged.
+// Text to and from a single-byte code page (glibc iconv). Encoding: a letter
+// the code page has no byte for is approximated (Windows-1252: "ő" becomes
+// "o", "Ł" becomes "L") or becomes "?" ("中"). Decoding: a byte the code page
+// leaves undefined (Windows-1252: 0x81, 0x8D, 0x8F, 0x90, 0x9D) becomes the
+// character of the same number, which has no byte of the code page either:
+// read from a label file and sent to a port, such a byte goes out as "?".
 class CodePage {
 public:
     // Raises CodePageError when iconv does not know the name.

@@ -1,6 +1,6 @@
 #include "labels/CupsPrinterSystem.h"
 
-#include <QFile>
+#include "labels/LabelFiles.h"
 
 #include <cups/cups.h>
 
@@ -56,12 +56,9 @@ public:
         return m_jobId > 0 || fail();
     }
 
-    bool copyFile(const QString& path) override {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            return fail(IPP_STATUS_ERROR_DOCUMENT_ACCESS);
-        const QByteArray bytes = file.readAll();
-        if (file.error() != QFileDevice::NoError)
+    bool copyFile(const QString& path, const std::optional<FileIdentity>& expected) override {
+        QByteArray bytes;
+        if (readLabelFile(path, expected, bytes) != LabelFileRead::Ok)
             return fail(IPP_STATUS_ERROR_DOCUMENT_ACCESS);
         return begin(path.section(QLatin1Char('/'), -1)) && writeData(bytes);
     }

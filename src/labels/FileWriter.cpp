@@ -2,13 +2,16 @@
 
 #include "labels/CodePage.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <cerrno>
 #include <csignal>
 #include <ctime>
 #include <fcntl.h>
+#include <poll.h>
 #include <pthread.h>
+#include <termios.h>
 #include <unistd.h>
 
 namespace labels {
@@ -66,17 +69,31 @@ bool FileWriter::open() {
     if (m_path.trimmed().isEmpty())
         return false;
     const QByteArray path = QFile::encodeName(m_path);
+    // Non-blocking also for the writes, which wait for the printer in poll()
+    // with the timeout.
     int flags = O_WRONLY | O_TRUNC | O_NOCTTY | O_NONBLOCK | O_CLOEXEC;
-    if (!path.startsWith("/dev/"))
+    if (QDir::isAbsolutePath(m_path) && !path.startsWith("/dev/"))
         flags |= O_CREAT;
     m_fd = ::open(path.constData(), flags, 0666);
-    if (m_fd < 0)
-        return false;
-    // Non-blocking only for the open: the write may wait for a slow printer.
-    const int status = fcntl(m_fd, F_GETFL);
-    if (status != -1)
-        fcntl(m_fd, F_SETFL, status & ~O_NONBLOCK);
-    return true;
+    return m_fd >= 0;
+}
+
+// Waits until the port takes data again; false when it took none for the
+// whole timeout (an offline printer), or failed.
+bool FileWriter::waitWritable() {
+    pollfd p{m_fd, POLLOUT, 0};
+    for (;;) {
+        const int ready = ::poll(&p, 1, m_writeTimeoutMs);
+        if (ready < 0 && errno == EINTR)
+            continue;
+        if (ready <= 0)
+            break;
+        return true;
+    }
+    // What the printer never took must not hold the close of a serial line.
+    if (::isatty(m_fd))
+        ::tcflush(m_fd, TCOFLUSH);
+    return false;
 }
 
 bool FileWriter::write(const QString& text) {
@@ -96,6 +113,11 @@ bool FileWriter::write(const QString& text) {
         if (written < 0) {
             if (errno == EINTR)
                 continue;
+            if (errno == EAGAIN || errno == EWOULDBLOCK) {
+                if (!waitWritable())
+                    return false;
+                continue;
+            }
             if (errno == EPIPE)
                 guard.noteBrokenPipe();
             return false;

@@ -13,19 +13,23 @@ LabelJobScheduler& LabelJobScheduler::instance() {
     return scheduler;
 }
 
-void LabelJobScheduler::start(bool usesSpooler, std::function<void()> job) {
+void LabelJobScheduler::start(bool usesSpooler, std::function<void()> job, std::function<void()> stop) {
+    uint64_t id = 0;
     {
         std::lock_guard lock(m_mutex);
         ++m_active;
+        id = ++m_lastId;
+        if (stop)
+            m_stops.emplace(id, std::move(stop));
     }
-    auto run = [this, job = std::move(job)] {
+    auto run = [this, id, job = std::move(job)] {
         try {
             job();
         } catch (...) {
-            finished();
+            finished(id);
             throw;
         }
-        finished();
+        finished(id);
     };
     if (usesSpooler)
         m_spoolJobs.post(std::move(run));
@@ -33,12 +37,20 @@ void LabelJobScheduler::start(bool usesSpooler, std::function<void()> job) {
         m_secaoCriticaEtiqueta.post(std::move(run));
 }
 
-void LabelJobScheduler::finished() {
+void LabelJobScheduler::finished(uint64_t id) {
     {
         std::lock_guard lock(m_mutex);
         --m_active;
+        m_stops.erase(id);
     }
     m_changed.notify_all();
+}
+
+// Under the lock, so that no job can end (and go) while it is asked.
+void LabelJobScheduler::requestStop() {
+    std::lock_guard lock(m_mutex);
+    for (const auto& [id, stop] : m_stops)
+        stop();
 }
 
 int LabelJobScheduler::activeJobs() const {

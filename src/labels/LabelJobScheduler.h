@@ -3,7 +3,9 @@
 #include "labels/LabelJobQueue.h"
 
 #include <condition_variable>
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <mutex>
 
 namespace labels {
@@ -16,10 +18,16 @@ class LabelJobScheduler {
 public:
     static LabelJobScheduler& instance();
 
-    void start(bool usesSpooler, std::function<void()> job);
+    // stop asks the job to end early; it is called at most until the job
+    // has run, never after.
+    void start(bool usesSpooler, std::function<void()> job, std::function<void()> stop = {});
 
     // Jobs started and not yet ended.
     int activeJobs() const;
+    // Asks every job started and not yet ended to end (see
+    // TGeraEtiquetaTesteira::Terminate); one that has not begun yet ends as
+    // soon as it does.
+    void requestStop();
     // Waits until every job has ended or the time is up; true when all ended.
     // On the GUI thread it keeps the event loop running, since jobs hand
     // their window updates and messages to it.
@@ -30,11 +38,13 @@ public:
 
 private:
     LabelJobScheduler() = default;
-    void finished();
+    void finished(uint64_t id);
 
     mutable std::mutex m_mutex;
     std::condition_variable m_changed;
     int m_active = 0;
+    uint64_t m_lastId = 0;
+    std::map<uint64_t, std::function<void()>> m_stops; // of the jobs not yet ended
     // The engine lock (secaoCriticaEtiqueta): a fair lock whose waiters are
     // queued jobs, not blocked threads.
     LabelJobQueue m_secaoCriticaEtiqueta{1};

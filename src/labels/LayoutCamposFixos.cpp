@@ -3,6 +3,7 @@
 #include "data/Query.h"
 #include "labels/AbortSignal.h"
 #include "labels/CodePage.h"
+#include "labels/LabelFiles.h"
 #include "labels/LayoutFieldExpression.h"
 #include "labels/LayoutParameters.h"
 #include "labels/PrinterOutput.h"
@@ -11,7 +12,9 @@
 #include "session/StationRoutines.h"
 
 #include <QDateTime>
-#include <QFileInfo>
+
+#include <cerrno>
+#include <cstring>
 
 namespace labels {
 
@@ -32,11 +35,6 @@ QString aparado(const QString& s) {
 // repeated ones ALIAS_1, ALIAS_2 ...
 QString grupo(const QString& coluna) {
     return coluna.section(QLatin1Char('_'), 0, 0);
-}
-
-bool existe(const QString& caminho) {
-    const QFileInfo info(caminho);
-    return info.exists() || info.isSymLink();
 }
 
 } // namespace
@@ -60,14 +58,32 @@ QString LayoutCamposFixos::nomeArquivo(const QString& pasta, const QString& nume
     return pasta + QStringLiteral("etiqueta_") + numero;
 }
 
-void LayoutCamposFixos::escolheArquivo(const QString& pasta) {
+// The name is taken by creating the file: two jobs printing the same box
+// number at once (any "ISENTO" label, for one) always get files of their own.
+// After the first name, the time is appended, and from the third on a number
+// as well, since all the tries of one second share the time.
+void LayoutCamposFixos::criaArquivo(const QString& pasta) {
+    prepareLabelFolder(pasta);
     const QString base = nomeArquivo(pasta, m_etiqueta.numeroCaixa);
-    m_arquivo = base;
+    QString nome = base;
     int trocas = 0;
-    while (existe(m_arquivo)) {
+    for (;;) {
+        const int fd = createLabelFile(nome);
+        if (fd >= 0) {
+            m_arquivo = nome;
+            m_identidade = identityOf(fd);
+            m_criado = true;
+            m_file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle);
+            return;
+        }
+        if (errno != EEXIST)
+            throw session::ModuleError(nome + QStringLiteral(": ") +
+                                       QString::fromLocal8Bit(std::strerror(errno)));
         if (trocas > 10)
             throw AbortSignal();
-        m_arquivo = base + QDateTime::currentDateTime().toString(QStringLiteral("ddMMyy_HH_mm_ss"));
+        nome = base + QDateTime::currentDateTime().toString(QStringLiteral("ddMMyy_HH_mm_ss"));
+        if (trocas > 0)
+            nome += QLatin1Char('_') + QString::number(trocas);
         ++trocas;
     }
 }
@@ -158,7 +174,7 @@ void LayoutCamposFixos::escreve() {
 
 LayoutCamposFixos::Resultado LayoutCamposFixos::renderiza(const QString& pasta, const QString& numeroLayout,
                                                           const Mensagem& mostra) {
-    escolheArquivo(pasta);
+    criaArquivo(pasta);
     if (m_cabecalho.ativo == 0) {
         mostra(QStringLiteral("O Layout Informado(") + numeroLayout +
                    QStringLiteral(") encontra-se inativo! Por favor, verifique!"),
@@ -169,12 +185,6 @@ LayoutCamposFixos::Resultado LayoutCamposFixos::renderiza(const QString& pasta, 
     abreRender(montaSelect());
     if (m_render->isEmpty())
         return Resultado::SemLinhas;
-    // A file that appeared since its name was chosen is someone else's:
-    // never write through it.
-    m_file.setFileName(m_arquivo);
-    if (!m_file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        throw session::ModuleError(m_arquivo + QStringLiteral(": ") + m_file.errorString());
-    m_criado = true;
     escreve();
     return Resultado::Renderizado;
 }

@@ -5,6 +5,7 @@
 // printer port.
 
 #include "data/Types.h"
+#include "labels/LabelFiles.h"
 #include "labels/TEtiqueta.h"
 
 #include <QFile>
@@ -12,6 +13,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace data {
@@ -42,11 +44,11 @@ public:
     LayoutCamposFixos(const LayoutCamposFixos&) = delete;
     LayoutCamposFixos& operator=(const LayoutCamposFixos&) = delete;
 
-    // Chooses the file in pasta, refuses an inactive layout (after showing
-    // its message through mostra), runs the data query, builds and runs the
-    // render query and writes the output. SemLinhas: the render query gave
-    // no row, nothing was created. Every failure is raised; a refusal and too
-    // many file name collisions as the silent abort.
+    // Creates the file in pasta (see prepareLabelFolder), refuses an inactive
+    // layout (after showing its message through mostra), runs the data query,
+    // builds and runs the render query and writes the output. SemLinhas: the
+    // render query gave no row, nothing was written. Every failure is raised;
+    // a refusal and too many file name collisions as the silent abort.
     Resultado renderiza(const QString& pasta, const QString& numeroLayout, const Mensagem& mostra);
 
     // Closes the file (file mode) or sends the text to the port (direct
@@ -59,6 +61,10 @@ public:
     const QString& arquivo() const { return m_arquivo; }
     // The file was created by this rendering (and is ours to remove).
     bool arquivoCriado() const { return m_criado; }
+    // The file this rendering created, to be read back and nothing else.
+    std::optional<FileIdentity> identidade() const {
+        return m_criado ? std::optional<FileIdentity>(m_identidade) : std::nullopt;
+    }
     bool modoDireto() const { return m_impressaoDll; }
     // The data query's parameters with their values.
     std::vector<data::Param> parametros() const;
@@ -68,7 +74,7 @@ public:
     static QString nomeArquivo(const QString& pasta, const QString& numeroCaixa);
 
 private:
-    void escolheArquivo(const QString& pasta);
+    void criaArquivo(const QString& pasta);
     QString fonte() const;
     void abreDados();
     QString montaSelect();
@@ -82,6 +88,7 @@ private:
     QString m_arquivo;
     QFile m_file;
     bool m_criado = false;
+    FileIdentity m_identidade;
     QString m_texto;
     std::unique_ptr<data::Query> m_dados;
     std::unique_ptr<data::Query> m_campos;

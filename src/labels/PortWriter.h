@@ -22,10 +22,17 @@ public:
 struct PortTarget {
     enum class Kind { File, TextDevice };
     Kind kind = Kind::File;
-    QString path;       // File: the device or file to open
-    QString printer;    // TextDevice: the printer to print on
-    QByteArray charset; // File: the encoding of the bytes written ("UTF-8" or a code page)
+    QString path;               // File: the device or file to open
+    QString printer;            // TextDevice: the printer to print on
+    QByteArray charset;         // File: the encoding of the bytes written ("UTF-8" or a code page)
+    int writeTimeoutMs = 30000; // File: how long the port may take no data before the write fails
 };
+
+// Where a port name is written to: the text printing device on the current
+// printer when textDevice, else the device or file of the module's port map
+// (nothing for a blank name), in charset, with the port write timeout of the
+// settings. Raises PrinterError for the text device when there is no printer.
+PortTarget portTarget(const QString& port, bool textDevice, const QByteArray& charset);
 
 // Makes the writer for a target: the real one unless a test installed a factory.
 std::unique_ptr<PortWriter> makePortWriter(const PortTarget& target);

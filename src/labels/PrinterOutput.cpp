@@ -2,7 +2,6 @@
 
 #include "labels/PortWriter.h"
 #include "labels/PrinterSystem.h"
-#include "session/ModuleSettings.h"
 
 namespace labels {
 
@@ -29,15 +28,7 @@ void SendToPrinterPort(const QString& text, const QString& port) {
         if (port.toUpper() == QLatin1String("GENERIC")) {
             sent = SpoolRawJob(QStringLiteral("Generic"), text);
         } else {
-            PortTarget target;
-            if (port == QLatin1String("TSPRN")) {
-                target.kind = PortTarget::Kind::TextDevice;
-                target.printer = printerSystem().currentPrinter();
-            } else if (!port.trimmed().isEmpty()) {
-                target.path = session::ModuleSettings::portDevice(port);
-                target.charset = "UTF-8";
-            }
-            const auto writer = makePortWriter(target);
+            const auto writer = makePortWriter(portTarget(port, port == QLatin1String("TSPRN"), "UTF-8"));
             sent = writer->open() && writer->write(text + QStringLiteral("\r\n"));
             sent = writer->close() && sent;
         }

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "labels/LabelFiles.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 
 namespace labels {
@@ -24,9 +27,10 @@ class SpoolSession {
 public:
     virtual ~SpoolSession() = default;
 
-    // A file job in the spooler's steps.
+    // A file job in the spooler's steps. The file is read without following
+    // a link at its end; with an identity, only the file of that identity.
     virtual bool addJob(const QString& title) = 0;
-    virtual bool copyFile(const QString& path) = 0;
+    virtual bool copyFile(const QString& path, const std::optional<FileIdentity>& expected) = 0;
     virtual bool scheduleJob() = 0;
 
     // A raw job: start a document, write its bytes, end it.

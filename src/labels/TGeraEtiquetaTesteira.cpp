@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <exception>
+#include <memory>
 
 namespace labels {
 
@@ -39,13 +40,22 @@ TGeraEtiquetaTesteira::TGeraEtiquetaTesteira(const TEtiqueta& etq, bool etqInter
 
 TGeraEtiquetaTesteira::~TGeraEtiquetaTesteira() = default;
 
+// The job frees itself when it has run. A request to end it (LibExit's) that
+// meets it just then keeps it until the request has been made.
 void TGeraEtiquetaTesteira::start(TGeraEtiquetaTesteira* job) {
-    LabelJobScheduler::instance().start(job->etiqueta.usaSpoolImpressora, [job] { job->run(); });
-}
-
-void TGeraEtiquetaTesteira::run() {
-    Execute();
-    delete this;
+    std::shared_ptr<TGeraEtiquetaTesteira> self(job);
+    std::weak_ptr<TGeraEtiquetaTesteira> watched = self;
+    const bool spooler = job->etiqueta.usaSpoolImpressora;
+    LabelJobScheduler::instance().start(
+        spooler,
+        [self = std::move(self)]() mutable {
+            self->Execute();
+            self.reset();
+        },
+        [watched] {
+            if (const auto running = watched.lock())
+                running->Terminate();
+        });
 }
 
 void TGeraEtiquetaTesteira::Terminate() {
@@ -82,15 +92,18 @@ void TGeraEtiquetaTesteira::Execute() {
             ++etiqueta.iteracaoEtiquetas;
             etiquetaImpressa = false;
 
-            if (etiqueta.numeroCaixa.toUpper() != QLatin1String("ISENTO") &&
-                (etiqueta.numeroCaixa.isEmpty() || etiqueta.iteracaoEtiquetas > 1))
-                etiqueta.numeroCaixa = geraNumeroCaixa();
+            const bool numerada = numeraCaixa();
 
             validouEtq = true;
             etiqueta.retornoValidacaoTesteira = true;
+            // A label without its box number is refused like one the checks
+            // refuse; it is not checked as well.
+            if (!numerada)
+                recusaNumeroCaixa();
 
             if (etiqueta.validaTesteira) {
-                validaProducao();
+                if (numerada)
+                    validaProducao();
                 if (etiqueta.etiquetaRetornoMateriaPrima) {
                     etiqueta.pesoRetornoMateriaPrima -= static_cast<double>(etiqueta.pesoLiquido);
                     etiqueta.qtdeEtiquetaRetorno -= 1;
@@ -160,12 +173,6 @@ void TGeraEtiquetaTesteira::pausaConfirmacao() {
     m_pauseWake.wait_for(lock, std::chrono::milliseconds(m_pausaConfirmacaoMs),
                          [this] { return m_terminated.load(); });
 }
-
-QString TGeraEtiquetaTesteira::geraNumeroCaixa() {
-    return {};
-}
-
-void TGeraEtiquetaTesteira::validaProducao() {}
 
 void TGeraEtiquetaTesteira::marcaSegundaVia(int valor) {
     data::Query q(dataBaseNameThread);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "labels/LabelFiles.h"
 #include "labels/TEtiqueta.h"
 
 #include <QString>
@@ -8,6 +9,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
+#include <optional>
 #include <utility>
 
 namespace labels {
@@ -54,9 +56,12 @@ protected:
     void Execute();
 
     // Steps of the label loop, virtual so that a test can stand in for one.
-    // Box numbering and the production checks are still to come: until then
-    // no box number is drawn and no check refuses a label. Recording lives in
+    // Box numbering lives in TGeraEtiquetaTesteiraNumeracao.cpp, the
+    // production checks in TGeraEtiquetaTesteiraValidacao.cpp, recording in
     // TGeraEtiquetaTesteiraLote.cpp, rendering in TGeraEtiquetaTesteiraImpressao.cpp.
+    //
+    // The next box number, or the empty text (never raises); the empty text
+    // leaves its cause in causaNumeroCaixa.
     virtual QString geraNumeroCaixa();
     virtual void validaProducao();
     virtual void insereLoteEntrada();
@@ -65,6 +70,14 @@ protected:
     virtual void cancelaLoteEntrada(const QString& motivo);
     virtual bool imprimeEtiqueta(bool secundaria);
     void marcaRegistroAbateImpresso(TEtiqueta etq);
+
+    // Draws the label's box number when the job asks for one; false when it
+    // asked and none could be built.
+    bool numeraCaixa();
+    // Refuses the label whose box number could not be built, naming the cause.
+    void recusaNumeroCaixa();
+    // The line's factory code into codigoFabricaCodBar; a failure keeps it.
+    void leCodigoFabrica();
 
     // Second copy of an existing box.
     void marcaSegundaVia(int valor);
@@ -89,9 +102,13 @@ protected:
     // Shows a message of the job: sets the message fields, then mostraMensagem.
     void mostraMensagemErro(const QString& texto, int32_t tamanhoFonte);
 
-    // Printer output of a rendered label file.
-    int32_t enviaArquivoPorta(const QString& arquivo, const QString& porta);
-    int32_t enviaArquivoSpool(const QString& arquivo, const QString& impressora);
+    // Printer output of a rendered label file. The file is read without
+    // following a link at its end; with an identity, only the file the job
+    // created is read (another is a file that cannot be read).
+    int32_t enviaArquivoPorta(const QString& arquivo, const QString& porta,
+                              const std::optional<FileIdentity>& identidade = std::nullopt);
+    int32_t enviaArquivoSpool(const QString& arquivo, const QString& impressora,
+                              const std::optional<FileIdentity>& identidade = std::nullopt);
 
     bool validouEtq = false;
     bool etiquetaImpressa = false;
@@ -104,10 +121,11 @@ protected:
     QString dataBaseNameThread;
     std::atomic<bool> FprocessoTerminado{false};
     TLoteAbate* loteAbate = nullptr;
+    // Why the last geraNumeroCaixa gave no number, for the operator.
+    QString causaNumeroCaixa;
 
 private:
     static void start(TGeraEtiquetaTesteira* job);
-    void run();
     void pausaConfirmacao();
 
     int m_pausaConfirmacaoMs = 800;

@@ -14,7 +14,6 @@
 #include "session/ModuleSettings.h"
 #include "session/SharedRoutines.h"
 
-#include <QDir>
 #include <QFile>
 #include <QScopeGuard>
 
@@ -107,8 +106,8 @@ bool TGeraEtiquetaTesteira::imprimeEtiqueta(bool secundaria) {
         return impresso;
     }
 
+    // Created, and refused when it is not the user's alone, with the file.
     const QString pasta = session::ModuleSettings::tempFolder();
-    QDir().mkpath(pasta);
 
     enum class Fim { Normal, Recusa, Erro };
     Fim fim = Fim::Normal;
@@ -163,9 +162,10 @@ bool TGeraEtiquetaTesteira::imprimeEtiqueta(bool secundaria) {
         marcaRegistroAbateImpresso(etiqueta);
     // A file that could not be completed is not sent.
     if (!Impressaodll && fim == Fim::Normal && impresso) {
-        impresso = etiqueta.usaSpoolImpressora
-                       ? enviaArquivoSpool(render.arquivo(), QString()) == 0
-                       : enviaArquivoPorta(render.arquivo(), etiqueta.portaImpressora) == 0;
+        impresso =
+            etiqueta.usaSpoolImpressora
+                ? enviaArquivoSpool(render.arquivo(), QString(), render.identidade()) == 0
+                : enviaArquivoPorta(render.arquivo(), etiqueta.portaImpressora, render.identidade()) == 0;
         if (!impresso)
             cancelaLoteEntrada(QStringLiteral("04-Falha na impressão"));
     }

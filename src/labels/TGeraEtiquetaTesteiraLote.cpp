@@ -14,6 +14,7 @@
 #include "labels/AbortSignal.h"
 #include "labels/GuiThread.h"
 #include "labels/LotEntryStatements.h"
+#include "session/ModuleSettings.h"
 #include "session/SharedRoutines.h"
 
 #include <cmath>
@@ -102,7 +103,10 @@ void marcaLoteReprocessado(const QString& db, const Variant& idLoteAnterior) {
 // Picks the slot by the shelf rules and fills it with the box, in one
 // transaction. The shelves of the kind stay locked until it commits, so a
 // second station waits and then sees this slot taken: two stations never
-// take one slot, and each gets the slot the rules give it.
+// take one slot, and each gets the slot the rules give it. The wait has a
+// bound: rows held longer (by a session left open somewhere) end the block
+// with the server's lock timeout error, while this job holds the
+// connection's statement lock.
 void ocupaPrateleira(const QString& db, lotsql::Prateleira tipo, double sequencialProduto,
                      const QString& numeroCaixa) {
     const auto consulta = [&](const QStringList& sql, data::Query& q) {
@@ -113,6 +117,12 @@ void ocupaPrateleira(const QString& db, lotsql::Prateleira tipo, double sequenci
     };
 
     data::Transaction bloco(data::Database::get(db));
+    data::Query espera(db);
+    espera.setSql(lotsql::limitaEsperaTravas());
+    espera.setParam(QStringLiteral("espera"),
+                    QString::number(session::ModuleSettings::shelfLockTimeoutMs()) + QStringLiteral("ms"),
+                    ParamType::String);
+    espera.open();
     data::Query trava(db);
     consulta(lotsql::travaPrateleiras(tipo), trava);
     data::Query cheia(db);

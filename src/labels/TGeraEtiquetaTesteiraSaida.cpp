@@ -3,12 +3,12 @@
 #include "labels/TGeraEtiquetaTesteira.h"
 
 #include "labels/CodePage.h"
+#include "labels/LabelFiles.h"
 #include "labels/PortWriter.h"
 #include "labels/PrinterOutput.h"
 #include "labels/PrinterSystem.h"
 #include "session/ModuleSettings.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 #include <optional>
@@ -23,27 +23,14 @@ QString quoted(const QString& path) {
     return QLatin1Char('"') + path + QLatin1Char('"');
 }
 
-// The file's lines joined without separators; false when it cannot be read.
-bool lerArquivo(const QString& arquivo, const CodePage& codePage, QString& conteudo) {
-    QFile file(arquivo);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return false;
-    file.close();
-    conteudo = codePage.decode(bytes);
-    conteudo.remove(QLatin1Char('\r'));
-    conteudo.remove(QLatin1Char('\n'));
-    return true;
-}
-
 } // namespace
 
-int32_t TGeraEtiquetaTesteira::enviaArquivoPorta(const QString& arquivo, const QString& porta) {
+int32_t TGeraEtiquetaTesteira::enviaArquivoPorta(const QString& arquivo, const QString& porta,
+                                                 const std::optional<FileIdentity>& identidade) {
     disparaSomErro = false;
-    const QFileInfo info(arquivo);
-    if (!info.exists() || info.isDir()) {
+    QByteArray bytes;
+    const LabelFileRead leitura = readLabelFile(arquivo, identidade, bytes);
+    if (leitura == LabelFileRead::Missing) {
         disparaSomErro = true;
         return 1;
     }
@@ -58,13 +45,16 @@ int32_t TGeraEtiquetaTesteira::enviaArquivoPorta(const QString& arquivo, const Q
                            20);
         return 1;
     }
-    QString conteudo;
-    if (!lerArquivo(arquivo, *codePage, conteudo)) {
+    if (leitura == LabelFileRead::Failed) {
         mostraMensagemErro(QStringLiteral("Problemas ao ler o arquivo de impressão ") + quoted(arquivo) +
                                QStringLiteral("!"),
                            20);
         return 1;
     }
+    // The file's lines joined without separators.
+    QString conteudo = codePage->decode(bytes);
+    conteudo.remove(QLatin1Char('\r'));
+    conteudo.remove(QLatin1Char('\n'));
     if (conteudo.isEmpty())
         return disparaSomErro ? 1 : 0;
 
@@ -75,15 +65,8 @@ int32_t TGeraEtiquetaTesteira::enviaArquivoPorta(const QString& arquivo, const Q
             if (!SpoolRawJob(porta, conteudo))
                 throw PrinterPortError(QStringLiteral("raw job refused"));
         } else {
-            PortTarget target;
-            if (porta == QLatin1String("TSPRN") || porta == QLatin1String("PRN")) {
-                target.kind = PortTarget::Kind::TextDevice;
-                target.printer = printerSystem().currentPrinter();
-            } else if (!porta.trimmed().isEmpty()) {
-                target.path = session::ModuleSettings::portDevice(porta);
-                target.charset = codePageName;
-            }
-            const auto writer = makePortWriter(target);
+            const bool textDevice = porta == QLatin1String("TSPRN") || porta == QLatin1String("PRN");
+            const auto writer = makePortWriter(portTarget(porta, textDevice, codePageName));
             if (!writer->open()) {
                 mostraMensagemErro(QStringLiteral("Problemas ao abrir a porta ") + porta +
                                        QStringLiteral(" da impressora !"),
@@ -107,7 +90,8 @@ int32_t TGeraEtiquetaTesteira::enviaArquivoPorta(const QString& arquivo, const Q
     return disparaSomErro ? 1 : 0;
 }
 
-int32_t TGeraEtiquetaTesteira::enviaArquivoSpool(const QString& arquivo, const QString& impressora) {
+int32_t TGeraEtiquetaTesteira::enviaArquivoSpool(const QString& arquivo, const QString& impressora,
+                                                 const std::optional<FileIdentity>& identidade) {
     PrinterSystem& printers = printerSystem();
     // Without any printer this raises, and the job's step ends with it.
     const QString nome = impressora.isEmpty() ? printers.currentPrinter() : impressora;
@@ -126,7 +110,7 @@ int32_t TGeraEtiquetaTesteira::enviaArquivoSpool(const QString& arquivo, const Q
         erro = spool->lastError();
         mensagem = QStringLiteral("Problemas ao adicionar a impressão na fila de Impressão!") + codigo +
                    QString::number(erro);
-    } else if (!spool->copyFile(arquivo)) {
+    } else if (!spool->copyFile(arquivo, identidade)) {
         erro = spool->lastError();
         mensagem = QStringLiteral("Problemas ao transferir dados da impressão para fila de Impressão!") +
                    codigo + QString::number(erro);

@@ -8,6 +8,7 @@
 #include "messages/TF_Erro.h"
 #include "module/ModuleApplication.h"
 #include "prelabel/TF_PreEtiqueta.h"
+#include "session/ModuleSettings.h"
 #include "session/SharedRoutines.h"
 #include "session/TDataModule_Library.h"
 
@@ -16,6 +17,7 @@
 #include <QEvent>
 
 #include <cmath>
+#include <dlfcn.h>
 #include <memory>
 #include <stdexcept>
 #include <utility>
@@ -38,6 +40,34 @@ template <class T> void destroy(QPointer<T>& reference) {
     T* object = reference.data();
     reference.clear();
     delete object;
+}
+
+// Label jobs still running use the module's code and connection, so they end
+// first: each gets the time of the setting to finish its labels, and those
+// still running are then asked to end (after the label in hand) and get that
+// time again. Their messages still reach the operator meanwhile. False when
+// some job is running still.
+bool endLabelJobs() {
+    labels::LabelJobScheduler& jobs = labels::LabelJobScheduler::instance();
+    const int waitMs = session::ModuleSettings::exitWaitMs();
+    if (jobs.waitForIdle(waitMs))
+        return true;
+    jobs.requestStop();
+    if (jobs.waitForIdle(waitMs))
+        return true;
+    qWarning("LibExit: %d label job(s) still running after being asked to end; the module stays loaded "
+             "with its objects",
+             jobs.activeJobs());
+    return false;
+}
+
+// A job that is still running needs the module's code and objects: the
+// library stays mapped after the host's dlclose, and nothing is destroyed.
+void keepModuleLoaded() {
+    static const char anchor = 0;
+    Dl_info info{};
+    if (dladdr(&anchor, &info) != 0 && info.dli_fname)
+        dlopen(info.dli_fname, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
 }
 
 int languageOf(const QString& text) {
@@ -133,9 +163,9 @@ void ShowPreLabelForm(prelabel::TF_PreEtiqueta* window, bool modal, const Clocks
 void LibExit() {
     if (!g_app)
         return;
-    // Label jobs still running use the module's code and connection: they end
-    // first. Their messages still reach the operator meanwhile.
-    while (!labels::LabelJobScheduler::instance().waitForIdle(1000)) {
+    if (!endLabelJobs()) {
+        keepModuleLoaded();
+        return;
     }
     destroy(g_app->F_PesquisaGlobal);
     destroy(g_app->F_PesquisaGlobal2);

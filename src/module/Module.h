@@ -48,10 +48,13 @@ bool serverTimeDiffers(double server, double local);
 void Ex_F_PreEtiqueta(bool modal, const Clocks& clocks = systemClocks());
 void ShowPreLabelForm(prelabel::TF_PreEtiqueta* window, bool modal, const Clocks& clocks);
 
-// Destroys the module-wide objects in the order of their creation (each
-// reference cleared before its object goes), then the application object with
-// any window still open, and finally lets Qt drop every pending deletion and
-// the module's translators, so that nothing of the module outlives dlclose.
+// Lets running label jobs end, for a bounded time (see endLabelJobs in
+// Module.cpp), then destroys the module-wide objects in the order of their
+// creation (each reference cleared before its object goes), then the
+// application object with any window still open, and finally lets Qt drop
+// every pending deletion and the module's translators, so that nothing of the
+// module outlives dlclose. When a job does not end, it gives up with a log
+// line and leaves the module loaded and whole, for that job.
 void LibExit();
 
 } // namespace module

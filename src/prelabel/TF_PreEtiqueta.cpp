@@ -1,12 +1,9 @@
 #include "prelabel/TF_PreEtiqueta.h"
 
 #include "framework/EventHandler.h"
+#include "framework/FormSupport.h"
 #include "framework/WaitCursor.h"
 
-#include <QComboBox>
-#include <QGridLayout>
-#include <QLabel>
-#include <QScreen>
 #include <QShowEvent>
 #include <QSignalBlocker>
 
@@ -33,48 +30,19 @@ const QStringList kLinhas{
     QStringLiteral("   AND u.USUARIO = TRIM(USER)"),
     QStringLiteral(" ORDER BY l.DESCRICAO"),
 };
-const QStringList kPortas{QStringLiteral("PRN"),  QStringLiteral("TSPRN"), QStringLiteral("LPT1"),
-                          QStringLiteral("LPT2"), QStringLiteral("LPT3"),  QStringLiteral("LPT4"),
-                          QStringLiteral("COM1"), QStringLiteral("COM2"),  QStringLiteral("COM3"),
-                          QStringLiteral("COM4")};
 } // namespace
 
 TF_PreEtiqueta::TF_PreEtiqueta(QWidget* parent)
     : QWidget(parent, Qt::Window), Q_Empresa(QStringLiteral("Data_Base")) {
-    setObjectName(QStringLiteral("F_PreEtiqueta"));
-    resize(670, 480);
+    setupUi(this);
     Q_Empresa.setSql(kLinhas);
-
-    Label20 = new QLabel(this);
-    Label20->setObjectName(QStringLiteral("Label20"));
-    DBLookupComboBox1 = new QComboBox(this);
-    DBLookupComboBox1->setObjectName(QStringLiteral("DBLookupComboBox1"));
-    DBLookupComboBox1->setMinimumWidth(320);
-    Label20->setBuddy(DBLookupComboBox1);
-    Label1 = new QLabel(this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    ComboBox1 = new QComboBox(this);
-    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    ComboBox1->setEditable(true);
-    ComboBox1->addItems(kPortas);
     ComboBox1->setCurrentIndex(-1);
-    Label1->setBuddy(ComboBox1);
 
     connect(DBLookupComboBox1, &QComboBox::currentIndexChanged, this,
             framework::handler(this, [this](int row) {
                 if (row >= 0 && Q_Empresa.isOpen())
                     Q_Empresa.moveTo(row);
             }));
-
-    auto* layout = new QGridLayout(this);
-    layout->addWidget(Label20, 0, 0);
-    layout->addWidget(DBLookupComboBox1, 1, 0);
-    layout->addWidget(Label1, 0, 1);
-    layout->addWidget(ComboBox1, 1, 1);
-    layout->setColumnStretch(2, 1);
-    layout->setRowStretch(2, 1);
-
-    retranslateUi();
 }
 
 TF_PreEtiqueta::~TF_PreEtiqueta() {
@@ -82,15 +50,9 @@ TF_PreEtiqueta::~TF_PreEtiqueta() {
         F_PreEtiqueta = nullptr;
 }
 
-void TF_PreEtiqueta::retranslateUi() {
-    setWindowTitle(tr("Pré Etiqueta"));
-    Label20->setText(tr("Linha Produção"));
-    Label1->setText(tr("Porta"));
-}
-
 void TF_PreEtiqueta::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange)
-        retranslateUi();
+        retranslateUi(this);
     QWidget::changeEvent(event);
 }
 
@@ -98,8 +60,7 @@ void TF_PreEtiqueta::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (!m_placed) {
         m_placed = true;
-        if (QScreen* s = screen())
-            move(s->availableGeometry().center() - rect().center());
+        framework::centreOnScreen(*this);
     }
     if (!event->spontaneous())
         framework::runHandler(this, [this] { FormShow(); });

@@ -1,19 +1,17 @@
 #pragma once
 
 #include "data/Query.h"
+#include "ui_TF_PreEtiqueta.h"
 
 #include <QPointer>
 #include <QWidget>
-
-class QComboBox;
-class QLabel;
 
 namespace prelabel {
 
 // "Pré Etiqueta": the operator chooses the production line and the printer
 // port of the work station. The product summary and the commands that create
 // and print pre-labels build on this window.
-class TF_PreEtiqueta : public QWidget {
+class TF_PreEtiqueta : public QWidget, public Ui::TF_PreEtiqueta {
     Q_OBJECT
 public:
     explicit TF_PreEtiqueta(QWidget* parent = nullptr);
@@ -22,11 +20,6 @@ public:
     // The lines the user may work on (one row each, ordered by description);
     // its current row is the selected line.
     data::Query Q_Empresa;
-
-    QLabel* Label20;
-    QComboBox* DBLookupComboBox1;
-    QLabel* Label1;
-    QComboBox* ComboBox1;
 
     // The selected line's id (0 with no line) and the chosen port, trimmed.
     double idLinhaProducao() const;
@@ -39,7 +32,6 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void retranslateUi();
     void fillLines();
 
     bool m_placed = false;

@@ -1,6 +1,5 @@
 #include "session/ModuleSettings.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -20,6 +19,23 @@ QString readSecretFile(const QString& path) {
     if (path.isEmpty() || !f.open(QIODevice::ReadOnly))
         return {};
     return QString::fromUtf8(f.readAll()).trimmed();
+}
+
+// A port's entry in the port map, whatever the letter case of its key.
+QString portSetting(const QString& port, const QString& fallback) {
+    QSettings s(ModuleSettings::filePath(), QSettings::IniFormat);
+    s.beginGroup(QStringLiteral("ports"));
+    for (const QString& key : s.childKeys())
+        if (key.compare(port, Qt::CaseInsensitive) == 0)
+            return s.value(key).toString();
+    return fallback;
+}
+
+// A whole number of at least minimum; anything else gives the fallback.
+int atLeast(const QString& key, int minimum, int fallback) {
+    bool ok = false;
+    const int value = setting(key, fallback).toInt(&ok);
+    return ok && value >= minimum ? value : fallback;
 }
 } // namespace
 
@@ -42,24 +58,39 @@ QString ModuleSettings::rolePassword() {
 }
 
 QString ModuleSettings::portDevice(const QString& port) {
-    static const QRegularExpression re(QStringLiteral("^(LPT|COM)([1-4])$"));
+    static const QRegularExpression re(QStringLiteral("^(LPT|COM)([1-4])$"),
+                                       QRegularExpression::CaseInsensitiveOption);
+    // PRN is the printer device of the original platform: the first parallel port.
+    if (port.compare(QLatin1String("PRN"), Qt::CaseInsensitive) == 0)
+        return portSetting(port, portDevice(QStringLiteral("LPT1")));
     const auto m = re.match(port);
     if (!m.hasMatch())
         return port;
     const int n = m.captured(2).toInt() - 1;
-    const QString fallback = m.captured(1) == QLatin1String("LPT") ? QStringLiteral("/dev/usb/lp%1").arg(n)
-                                                                   : QStringLiteral("/dev/ttyS%1").arg(n);
-    return setting(QStringLiteral("ports/") + port, fallback).toString();
+    const QString fallback = m.captured(1).toUpper() == QLatin1String("LPT")
+                                 ? QStringLiteral("/dev/usb/lp%1").arg(n)
+                                 : QStringLiteral("/dev/ttyS%1").arg(n);
+    return portSetting(port, fallback);
+}
+
+int ModuleSettings::portWriteTimeoutMs() {
+    return atLeast(QStringLiteral("ports/writeTimeoutMs"), 1, 30000);
 }
 
 QByteArray ModuleSettings::codePage() {
     return setting(QStringLiteral("printing/codePage"), QStringLiteral("Windows-1252")).toString().toLatin1();
 }
 
+QString ModuleSettings::defaultTempFolder() {
+    // The user's own: the runtime folder of the session, else the cache.
+    QString base = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (base.isEmpty())
+        base = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    return base + QStringLiteral("/TOREL/");
+}
+
 QString ModuleSettings::tempFolder() {
-    QString folder =
-        setting(QStringLiteral("printing/tempFolder"), QDir::tempPath() + QStringLiteral("/TOREL/"))
-            .toString();
+    QString folder = setting(QStringLiteral("printing/tempFolder"), defaultTempFolder()).toString();
     if (!folder.endsWith(QLatin1Char('/')))
         folder += QLatin1Char('/');
     return folder;
@@ -72,9 +103,15 @@ QString ModuleSettings::errorSoundFile() {
 }
 
 int ModuleSettings::confirmPauseMs() {
-    bool ok = false;
-    const int ms = setting(QStringLiteral("labels/confirmPauseMs"), 800).toInt(&ok);
-    return ok && ms >= 0 ? ms : 800;
+    return atLeast(QStringLiteral("labels/confirmPauseMs"), 0, 800);
+}
+
+int ModuleSettings::exitWaitMs() {
+    return atLeast(QStringLiteral("labels/exitWaitMs"), 0, 45000);
+}
+
+int ModuleSettings::shelfLockTimeoutMs() {
+    return atLeast(QStringLiteral("labels/shelfLockTimeoutMs"), 1, 10000);
 }
 
 } // namespace session

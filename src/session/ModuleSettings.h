@@ -12,11 +12,18 @@ namespace session {
 //   [database] rolePasswordFile = path of a file (mode 0600) holding the
 //              application role's password
 //   [ports]    LPT1..LPT4, COM1..COM4 = device path (defaults /dev/usb/lpN,
-//              /dev/ttySN)
+//              /dev/ttySN); PRN = device path (LPT1's device)
+//              writeTimeoutMs = how long a port may take no data before
+//              the write fails (30000)
 //   [printing] codePage = 8-bit code page of label files (Windows-1252)
-//              tempFolder = folder of label files (<temp>/TOREL/)
+//              tempFolder = folder of label files (the user's runtime or
+//              cache folder + TOREL/)
 //   [messages] errorSound = sound file played with error messages
 //   [labels]   confirmPauseMs = pause of the confirmation panel (800)
+//              exitWaitMs = how long LibExit waits for label jobs it has
+//              asked to end (45000)
+//              shelfLockTimeoutMs = how long a shelf assignment waits for
+//              the rows another station holds (10000)
 class ModuleSettings {
 public:
     static QString filePath();
@@ -26,14 +33,18 @@ public:
     // shown; empty when none is configured.
     static QString rolePassword();
 
-    // The device or file a port name is opened as: LPT1-LPT4 and COM1-COM4
-    // through the port map, any other name as given.
+    // The device or file a port name is opened as: LPT1-LPT4, COM1-COM4 and
+    // PRN through the port map, in any letter case; any other name as given.
     static QString portDevice(const QString& port);
+    static int portWriteTimeoutMs();
 
     static QByteArray codePage();
     static QString tempFolder();
+    static QString defaultTempFolder();
     static QString errorSoundFile();
     static int confirmPauseMs();
+    static int exitWaitMs();
+    static int shelfLockTimeoutMs();
 };
 
 } // namespace session

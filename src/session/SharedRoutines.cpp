@@ -91,10 +91,13 @@ double NextSequenceValue(const QString& sequenceName) {
         q.setSql(QStringLiteral("SELECT nextval(:seq) SEQUENCIAL"));
         q.setParam(QStringLiteral("seq"), name, data::ParamType::String);
         q.open();
-        return q.value(QStringLiteral("SEQUENCIAL")).toDouble();
+        // An empty name is bound as NULL, and nextval(NULL) is NULL.
+        const data::Variant value = q.value(QStringLiteral("SEQUENCIAL"));
+        if (!value.isNull())
+            return value.toDouble();
     } catch (...) {
-        throw ModuleError(QStringLiteral("Sequence ") + name + QStringLiteral(" não existe!"));
     }
+    throw ModuleError(QStringLiteral("Sequence ") + name + QStringLiteral(" não existe!"));
 }
 
 QStringList LookupValueSql(const QString& table, const QString& column, const QString& keyColumn,

@@ -6,7 +6,11 @@
 #include <gtest/gtest.h>
 #include <libpq-fe.h>
 
+#include <QTimeZone>
+
+#include <chrono>
 #include <future>
+#include <string>
 #include <thread>
 
 using namespace data;
@@ -134,4 +138,76 @@ TEST(Database, ClosingDatasetsLeavesThoseOfOtherThreadsAlone) {
     EXPECT_FALSE(mine.isOpen());
     EXPECT_TRUE(stillOpen);
     EXPECT_EQ(value, 7);
+}
+
+namespace {
+QByteArray hostSetting(PGconn* conn, const char* sql) {
+    PGresult* r = PQexec(conn, sql);
+    const QByteArray value = PQresultStatus(r) == PGRES_TUPLES_OK ? QByteArray(PQgetvalue(r, 0, 0)) : "?";
+    PQclear(r);
+    return value;
+}
+} // namespace
+
+// An adopted connection is the host's: its DateStyle stays whatever the host
+// chose, and every date-time is read right in each of the server's forms.
+TEST(Database, AnAdoptedConnectionReadsDateTimesInTheHostsDateStyleAndGivesItsSessionBack) {
+    PGconn* conn = PQconnectdb("");
+    ASSERT_EQ(PQstatus(conn), CONNECTION_OK);
+    ASSERT_EQ(PQsetClientEncoding(conn, "LATIN1"), 0);
+    const QDateTime instant(QDate(2024, 3, 5), QTime(7, 8, 9), QTimeZone::utc());
+    const char* styles[] = {"ISO, MDY",      "SQL, DMY",      "SQL, MDY",
+                            "Postgres, DMY", "Postgres, MDY", "German, DMY"};
+    const char* zones[] = {"America/Sao_Paulo", "Asia/Kolkata"}; // shown as -03, and as IST
+    {
+        Database db("data_base");
+        db.adopt(conn);
+        for (const char* style : styles) {
+            for (const char* zone : zones) {
+                SCOPED_TRACE(std::string(style) + " " + zone);
+                Query set;
+                set.setSql(
+                    "SELECT set_config('DateStyle', :style, false), set_config('TimeZone', :zone, false)");
+                set.setParam("style", style);
+                set.setParam("zone", zone);
+                set.open();
+                Query q;
+                q.setSql(
+                    "SELECT timestamp '2024-03-05 07:08:09.25' AS ts, pg_catalog.date '2024-03-15' AS d, "
+                    "timestamptz '2024-03-05 07:08:09+00' AS tz, pg_catalog.date '0044-03-15 BC' AS bc");
+                q.open();
+                EXPECT_EQ(q.value("TS").toQDateTime(), QDateTime(QDate(2024, 3, 5), QTime(7, 8, 9, 250)));
+                EXPECT_EQ(q.value("D").toQDateTime(), QDateTime(QDate(2024, 3, 15), QTime(0, 0)));
+                EXPECT_EQ(q.value("TZ").toQDateTime(), instant.toLocalTime());
+                EXPECT_EQ(q.value("BC").toQDateTime().date(), QDate(-44, 3, 15));
+            }
+        }
+        EXPECT_EQ(db.release(), conn);
+    }
+    EXPECT_EQ(hostSetting(conn, "SHOW DateStyle"), "German, DMY");
+    EXPECT_EQ(hostSetting(conn, "SHOW client_encoding"), "LATIN1");
+    PQfinish(conn);
+}
+
+// A thread holding the statement lock (inside a Transaction, for one) may be
+// swapping the connection: the answer waits for it.
+TEST(Database, IsConnectedWaitsForTheThreadThatHoldsTheConnection) {
+    PGconn* conn = PQconnectdb("");
+    ASSERT_EQ(PQstatus(conn), CONNECTION_OK);
+    Database db("data_base");
+    db.adopt(conn);
+    std::promise<void> held, asked;
+    std::thread holder([&] {
+        auto lock = db.lock();
+        held.set_value();
+        asked.get_future().wait();
+        std::this_thread::sleep_for(std::chrono::milliseconds(100)); // time enough to read it unlocked
+        db.release();
+    });
+    held.get_future().wait();
+    auto connected = std::async(std::launch::async, [&] { return db.isConnected(); });
+    asked.set_value();
+    holder.join();
+    EXPECT_FALSE(connected.get());
+    PQfinish(conn);
 }

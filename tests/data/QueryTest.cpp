@@ -64,6 +64,49 @@ TEST_F(QueryTest, RoundTripsEveryKindOfValue) {
         EXPECT_TRUE(q.value(c).isNull()) << q.field(c).name.toStdString();
 }
 
+// On the ERP's server an empty text is NULL, and its statements rely on it.
+TEST_F(QueryTest, AnEmptyTextIsBoundAsNullWhateverItsType) {
+    exec("CREATE TEMP TABLE caixa (numero varchar(20), peso numeric)");
+    exec("INSERT INTO caixa VALUES ('', 1), ('7', 2), (' ', 3)");
+    struct Case {
+        const char* name;
+        Variant value;
+        ParamType type;
+        bool isNull;
+    };
+    const Case cases[] = {
+        {"empty text", Variant(QStringLiteral("")), ParamType::String, true},
+        {"null text", Variant(QString()), ParamType::String, true},
+        {"empty text, untyped", Variant(QStringLiteral("")), ParamType::Unknown, true},
+        {"empty text as a number", Variant(QStringLiteral("")), ParamType::Float, true},
+        {"empty text as a date", Variant(QStringLiteral("")), ParamType::DateTime, true},
+        {"a blank is a text", Variant(QStringLiteral(" ")), ParamType::String, false},
+        {"a zero is a number", Variant(0.0), ParamType::Float, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Query q;
+        q.setSql("SELECT cast(:v AS text) IS NULL AS nulo");
+        q.setParam("v", c.value, c.type);
+        q.open();
+        EXPECT_EQ(q.value("NULO").toBool(), c.isNull);
+    }
+    Query boxes;
+    boxes.setSql("SELECT count(*) FROM caixa WHERE numero = :numero_caixa");
+    boxes.setParam("numero_caixa", QStringLiteral(""), ParamType::String);
+    boxes.open();
+    EXPECT_EQ(boxes.value(0).toInt(), 0) << "the box numbered '' is not found";
+    Query ins;
+    ins.setSql("INSERT INTO caixa VALUES (:numero, :peso)");
+    ins.setParam("numero", QStringLiteral(""));
+    ins.setParam("peso", 9.0);
+    ins.execSql();
+    Query q;
+    q.setSql("SELECT numero FROM caixa WHERE peso = 9");
+    q.open();
+    EXPECT_TRUE(q.value(0).isNull()) << "an optional column stores NULL";
+}
+
 TEST_F(QueryTest, AFractionRoundingUpToMidnightGivesTheNextDay) {
     Query q;
     q.setSql("SELECT timestamp '2026-12-14 23:59:59.9996' AS t");

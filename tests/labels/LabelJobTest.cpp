@@ -220,11 +220,11 @@ TEST_F(LabelJob, BoxNumbersAreDrawnForEveryLabelButAGivenFirstOne) {
          3,
          {},
          {"caixa IsEnTo", "caixa IsEnTo", "caixa IsEnTo"}},
-        {"numbering fails: the label goes on without a number",
+        {"numbering fails: the label is refused, never printed without a number",
          QString(),
-         1,
-         [](TestJob&) { return QString(); },
-         {"numero 1", "caixa "}},
+         2,
+         [](TestJob& job) { return job.record().iteracaoEtiquetas == 1 ? QString() : QStringLiteral("N2"); },
+         {"numero 1", "numero 2", "caixa N2"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -243,6 +243,31 @@ TEST_F(LabelJob, BoxNumbersAreDrawnForEveryLabelButAGivenFirstOne) {
             caseLog->events().filter(QRegularExpression(QStringLiteral("^(numero|caixa)")));
         EXPECT_EQ(events, c.expected);
     }
+}
+
+// Refused like a label the checks refuse, without being checked as well: a
+// raw-material return label then ends the job.
+TEST_F(LabelJob, AReturnLabelWithoutItsBoxNumberIsRefusedUncheckedAndEndsTheJob) {
+    TEtiqueta etq = printOnly(3);
+    etq.validaTesteira = true;
+    etq.etiquetaRetornoMateriaPrima = true;
+    etq.pesoLiquido = 2.5L;
+    etq.pesoRetornoMateriaPrima = 10;
+    etq.qtdeEtiquetaRetorno = 5;
+    TestJob::Steps steps;
+    steps.numero = [](TestJob& job) {
+        return job.record().iteracaoEtiquetas == 2 ? QString() : QStringLiteral("N1");
+    };
+    ASSERT_TRUE(runJob(etq, log, steps));
+    EXPECT_EQ(log->events(), QStringList({"numero 1", "valida 1", "imprime 1 primaria",
+                                          "imprime 1 secundaria", "numero 2"}));
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_EQ(dialogs.messages()[0].text,
+              QStringLiteral("Número da caixa não gerado!\rO número não pôde ser gerado."));
+    EXPECT_EQ(dialogs.messages()[0].fontSize, 20);
+    EXPECT_TRUE(dialogs.messages()[0].sound);
+    EXPECT_DOUBLE_EQ(log->finalRecord->pesoRetornoMateriaPrima, 5.0);
+    EXPECT_DOUBLE_EQ(log->finalRecord->qtdeEtiquetaRetorno, 3.0);
 }
 
 TEST_F(LabelJob, StatusAndGaugeCountTheLabels) {

@@ -10,7 +10,9 @@
 #include <QSettings>
 
 #include <chrono>
+#include <fcntl.h>
 #include <thread>
+#include <unistd.h>
 
 namespace labeltest {
 
@@ -59,15 +61,17 @@ TestJob::~TestJob() {
     m_log->retornoValidacao = etiqueta.retornoValidacaoTesteira;
 }
 
-int32_t TestJob::porta(const QString& arquivo, const QString& porta) {
-    const int32_t result = enviaArquivoPorta(arquivo, porta);
+int32_t TestJob::porta(const QString& arquivo, const QString& porta,
+                       const std::optional<labels::FileIdentity>& identidade) {
+    const int32_t result = enviaArquivoPorta(arquivo, porta, identidade);
     std::lock_guard lock(m_log->mutex);
     m_log->results.push_back(result);
     return result;
 }
 
-int32_t TestJob::spool(const QString& arquivo, const QString& impressora) {
-    const int32_t result = enviaArquivoSpool(arquivo, impressora);
+int32_t TestJob::spool(const QString& arquivo, const QString& impressora,
+                       const std::optional<labels::FileIdentity>& identidade) {
+    const int32_t result = enviaArquivoSpool(arquivo, impressora, identidade);
     std::lock_guard lock(m_log->mutex);
     m_log->results.push_back(result);
     return result;
@@ -162,6 +166,24 @@ void writeFile(const QString& path, const QByteArray& bytes) {
     QFile f(path);
     if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
         f.write(bytes);
+}
+
+ForeignLabels foreignLabels(const QString& folder) {
+    ForeignLabels out;
+    out.swapped = folder + QStringLiteral("/etiqueta_trocada");
+    writeFile(out.swapped, "written\r\n");
+    const int fd = ::open(QFile::encodeName(out.swapped).constData(), O_RDONLY);
+    out.written = labels::identityOf(fd);
+    ::close(fd);
+    const QString other = folder + QStringLiteral("/etiqueta_outra");
+    writeFile(other, "someone else's\r\n");
+    QFile::remove(out.swapped);
+    QFile::rename(other, out.swapped);
+    const QString target = folder + QStringLiteral("/etiqueta_alvo");
+    writeFile(target, "elsewhere\r\n");
+    out.link = folder + QStringLiteral("/etiqueta_link");
+    QFile::link(target, out.link);
+    return out;
 }
 
 namespace cups {

@@ -99,8 +99,10 @@ public:
     labels::TEtiqueta& record() { return etiqueta; }
     void recusa() { validouEtq = false; }
     void log(const QString& event) { m_log->add(event); }
-    int32_t porta(const QString& arquivo, const QString& porta);
-    int32_t spool(const QString& arquivo, const QString& impressora);
+    int32_t porta(const QString& arquivo, const QString& porta,
+                  const std::optional<labels::FileIdentity>& identidade = std::nullopt);
+    int32_t spool(const QString& arquivo, const QString& impressora,
+                  const std::optional<labels::FileIdentity>& identidade = std::nullopt);
     using TGeraEtiquetaTesteira::Terminate;
 
 protected:
@@ -144,6 +146,16 @@ private:
 
 QByteArray readFile(const QString& path);
 void writeFile(const QString& path, const QByteArray& bytes);
+
+// Label files in folder that are not what a job wrote: swapped had the
+// identity written until another file was renamed over it; link is a link
+// put in a label file's place.
+struct ForeignLabels {
+    QString swapped;
+    labels::FileIdentity written;
+    QString link;
+};
+ForeignLabels foreignLabels(const QString& folder);
 
 // The private print server of the tests (PRELABEL_CUPS_DIR).
 namespace cups {

@@ -164,6 +164,12 @@ QStringList filesIn(const QString& folder) {
 void LayoutJobTest::SetUp() {
     ASSERT_TRUE(labeltest::cups::available()) << "needs the private print server: run through ctest";
     db = testsupport::openOperatorDatabase(QStringLiteral("data_base"));
+    // The demo company selected, as the host's login does: a station's
+    // printer resolution is looked up under it.
+    data::Query empresa(QStringLiteral("data_base"));
+    empresa.setSql(QStringLiteral("SELECT pkg_torel.set_empresa(:empresa)"));
+    empresa.setParam(QStringLiteral("empresa"), 1, data::ParamType::Float);
+    empresa.open();
     su = testsupport::openSuperuserDatabase(QStringLiteral("su"));
     layouts = std::make_unique<TestLayouts>(QStringLiteral("su"));
     settings.set(QStringLiteral("printing/tempFolder"), pastaTemporaria());

@@ -104,8 +104,8 @@ labels::TEtiqueta printOnly(double layout, const QString& porta, const QString& 
 // The files of a folder, by name.
 QStringList filesIn(const QString& folder);
 
-// Label jobs against the ERP database, a port file, a temporary folder of
-// the test's own and the private print server.
+// Label jobs against the ERP database with the demo company selected, a port
+// file, a temporary folder of the test's own and the private print server.
 class LayoutJobTest : public ::testing::Test {
 protected:
     void SetUp() override;

@@ -5,6 +5,7 @@
 
 #include "LabelTestSupport.h"
 #include "TestDatabase.h"
+#include "data/Transaction.h"
 
 #include <gtest/gtest.h>
 
@@ -206,6 +207,16 @@ TEST_F(LotEntry, AFailedLinkCancelsTheEntryAndEndsTheJobKeepingEarlierLinks) {
         EXPECT_EQ(QStringLiteral("06-") + msgs[0].text, m[0]);
         EXPECT_EQ(msgs[0].fontSize, 12);
         EXPECT_TRUE(msgs[0].sound);
+        const Variant cancelada =
+            valor(QStringLiteral("SELECT id_lote_entrada FROM torel_pcp.lote_entrada_cancelamento "
+                                 "WHERE numero_caixa = :c"),
+                  {{QStringLiteral("c"), box}});
+        ASSERT_FALSE(cancelada.isNull());
+        EXPECT_EQ(coluna(QStringLiteral("SELECT id_lote_abate || ':' || quantidade_peca "
+                                        "FROM torel_pcp.lote_entrada_lote_abate WHERE id_lote_entrada = :id"),
+                         {{QStringLiteral("id"), cancelada}}),
+                  QStringList({"1:3"}))
+            << "the link of the first item stays with the cancelled entry";
     }
     dialogs.clear();
     {
@@ -348,6 +359,42 @@ TEST_F(LotEntry, AFailedShelfAssignmentCancelsSilentlyAndTheJobGoesOn) {
     EXPECT_TRUE(m[0].startsWith(QStringLiteral("01-SQLSTATE 21000"))) << m[0].toStdString();
     EXPECT_TRUE(lugares(QString::number(outra, 'f', 0)).isEmpty());
     EXPECT_EQ(lugares(lotes[1]), QStringList({"1/1/1"})) << "the next label is shelved";
+}
+
+// A session left open somewhere holds the product's shelves: the assignment
+// gives up after the lock timeout of the settings, as a failed assignment,
+// instead of holding the job (and its connection) for ever.
+TEST_F(LotEntry, ShelvesHeldByAnotherSessionFailTheAssignmentAfterTheLockTimeout) {
+    settings.set(QStringLiteral("labels/shelfLockTimeoutMs"), QStringLiteral("200"));
+    const double produto = novoProduto();
+    criaPrateleiras(produto, {{1, 1, 5, {}}});
+    const QString box = caixa("ST");
+    TEtiqueta etq = registro(box, produto);
+    etq.atualizaPrateleira = true;
+    etq.tipoPrateleira = QStringLiteral("P");
+    auto outra = testsupport::openSuperuserDatabase(QStringLiteral("lot_trava"));
+    std::shared_ptr<LotLog> log;
+    {
+        data::Transaction segura(*outra);
+        data::Query trava(QStringLiteral("lot_trava"));
+        trava.setSql(QStringLiteral("SELECT id_prateleira FROM torel_pcp.prateleira "
+                                    "WHERE sequencial_produto = :p FOR UPDATE"));
+        trava.setParam(QStringLiteral("p"), produto);
+        trava.open();
+        ASSERT_EQ(trava.recordCount(), 1);
+        log = roda(etq);
+    }
+
+    EXPECT_EQ(log->eventos().size(), 1) << "the label is still printed";
+    EXPECT_TRUE(entradas(box).isEmpty());
+    const QStringList m = motivos(box);
+    ASSERT_EQ(m.size(), 1);
+    EXPECT_TRUE(m[0].startsWith(QStringLiteral("01-SQLSTATE 55P03"))) << m[0].toStdString();
+    EXPECT_TRUE(dialogs.messages().empty());
+    data::Query limite(QStringLiteral("data_base"));
+    limite.setSql(QStringLiteral("SELECT current_setting('lock_timeout')"));
+    limite.open();
+    EXPECT_EQ(limite.value(0).toString(), "0") << "the limit was the block's only";
 }
 
 TEST_F(LotEntry, ReprocessingMarksThePredecessorAndAFailedPrintUndoesEverything) {
@@ -498,21 +545,29 @@ TEST_F(LotEntry, CancellingAPrintOnlyLabelRunsNoStatement) {
 
 TEST_F(LotEntry, AConnectionLostInsideABlockLeavesNothingOfTheBlock) {
     auto perdida = testsupport::openOperatorDatabase(QStringLiteral("lot_perdida"));
+    const double idAnterior = novaEntrada(caixa("XA"));
     // The server ends the session when the predecessor's movement is written,
-    // after the block has marked the predecessor.
-    executa(QStringLiteral("CREATE FUNCTION public.lot_test_derruba() RETURNS trigger LANGUAGE plpgsql "
-                           "SECURITY DEFINER AS $$ BEGIN PERFORM pg_terminate_backend(pg_backend_pid()); "
-                           "RETURN NEW; END $$"));
+    // after the block has marked the predecessor. Only for this test's
+    // predecessor: the tests beside this one write movements too.
+    executa(QStringLiteral("CREATE TABLE public.lot_test_derruba_alvo (id numeric PRIMARY KEY)"));
+    executa(QStringLiteral("INSERT INTO public.lot_test_derruba_alvo VALUES (:id)"),
+            {{QStringLiteral("id"), idAnterior}});
+    executa(QStringLiteral(
+        "CREATE FUNCTION public.lot_test_derruba() RETURNS trigger LANGUAGE plpgsql "
+        "SECURITY DEFINER AS $$ BEGIN "
+        "IF EXISTS (SELECT 1 FROM public.lot_test_derruba_alvo WHERE id = NEW.id_lote_entrada) "
+        "THEN PERFORM pg_terminate_backend(pg_backend_pid()); END IF; "
+        "RETURN NEW; END $$"));
     executa(QStringLiteral("CREATE TRIGGER lot_test_derruba BEFORE INSERT ON torel_pcp.conta_corrente_lote "
                            "FOR EACH ROW EXECUTE FUNCTION public.lot_test_derruba()"));
     struct Remove {
         ~Remove() {
             executa(QStringLiteral("DROP TRIGGER lot_test_derruba ON torel_pcp.conta_corrente_lote"));
             executa(QStringLiteral("DROP FUNCTION public.lot_test_derruba()"));
+            executa(QStringLiteral("DROP TABLE public.lot_test_derruba_alvo"));
         }
     } remove;
 
-    const double idAnterior = novaEntrada(caixa("XA"));
     const QString box = caixa("XN");
     TEtiqueta etq = registro(box);
     etq.qtdEtiquetas = 2;

@@ -3,6 +3,7 @@
 // print server is exercised in SpoolOutputTest.
 #include "LabelTestSupport.h"
 
+#include "labels/CodePage.h"
 #include "labels/PortWriter.h"
 #include "labels/PrinterOutput.h"
 #include "labels/PrinterSystem.h"
@@ -50,7 +51,7 @@ private:
         explicit Session(ScriptedPrinters& owner) : m_owner(owner) {}
         ~Session() override { m_owner.calls << QStringLiteral("close"); }
         bool addJob(const QString&) override { return step(Step::Add, QStringLiteral("add")); }
-        bool copyFile(const QString& path) override {
+        bool copyFile(const QString& path, const std::optional<FileIdentity>&) override {
             return step(Step::Copy, QStringLiteral("copy ") + path);
         }
         bool scheduleJob() override { return step(Step::Schedule, QStringLiteral("schedule")); }
@@ -272,12 +273,80 @@ TEST_F(PortOutput, LabelFilesReachDevicesAndFilesOrFailAsTheOperatorIsTold) {
     }
 }
 
-TEST_F(PortOutput, PrnInLowerCaseIsOpenedByNameNotAsTheTextDevice) {
+// The port names of the pre-label window are the original platform's
+// devices, in any letter case; none of them ever becomes a file in the
+// working directory. "PRN" exactly is the text printing device (above).
+TEST_F(PortOutput, PortNamesGoThroughThePortMapInAnyLetterCase) {
+    settings.set(QStringLiteral("ports/LPT1"), settings.file(QStringLiteral("lpt1.out")));
+    settings.set(QStringLiteral("ports/com2"), settings.file(QStringLiteral("com2.out")));
+    const QString work = settings.file(QStringLiteral("work"));
+    ASSERT_TRUE(QDir().mkpath(work));
     const QString previous = QDir::currentPath();
-    ASSERT_TRUE(QDir::setCurrent(settings.folder()));
-    EXPECT_EQ(sendFile(labelFile("L1\r\nL2\r\n"), QStringLiteral("prn")), 0);
+    ASSERT_TRUE(QDir::setCurrent(work));
+    struct Case {
+        const char* port;
+        QString written; // empty: the port cannot be opened
+    };
+    const Case cases[] = {
+        {"lpt1", settings.file(QStringLiteral("lpt1.out"))},
+        {"prn", settings.file(QStringLiteral("lpt1.out"))}, // PRN is LPT1's device by default
+        {"Com2", settings.file(QStringLiteral("com2.out"))},
+        {"LPT5", QString()}, // no device of the map, and no file either
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.port);
+        QFile::remove(c.written);
+        const QString port = QLatin1String(c.port);
+        EXPECT_EQ(sendFile(labelFile("L1\r\nL2\r\n"), port), c.written.isEmpty() ? 1 : 0);
+        if (c.written.isEmpty())
+            EXPECT_EQ(shown(), std::vector<Shown>({{kOpenPort.arg(port), 20}}));
+        else
+            EXPECT_EQ(readFile(c.written), "L1L2\r\n");
+    }
+    settings.set(QStringLiteral("ports/Prn"), settings.file(QStringLiteral("prn.out")));
+    EXPECT_EQ(sendFile(labelFile("P\r\n"), QStringLiteral("prn")), 0);
+    EXPECT_EQ(readFile(settings.file(QStringLiteral("prn.out"))), "P\r\n") << "PRN has a setting of its own";
     QDir::setCurrent(previous);
-    EXPECT_EQ(readFile(settings.file(QStringLiteral("prn"))), "L1L2\r\n");
+    const QStringList left = QDir(work).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
+    EXPECT_TRUE(left.isEmpty()) << left.join(QLatin1Char(' ')).toStdString();
+}
+
+// A label file is read back only if it is still the file the job wrote: not
+// through a link put in its place, and not another file renamed over it.
+TEST_F(PortOutput, OnlyTheLabelFileTheJobWroteIsSent) {
+    const QString port = settings.file(QStringLiteral("porta.out"));
+    const ForeignLabels foreign = foreignLabels(settings.folder());
+    const QString file = labelFile("A\r\n");
+    const int fd = ::open(QFile::encodeName(file).constData(), O_RDONLY);
+    const FileIdentity written = identityOf(fd);
+    ::close(fd);
+    struct Case {
+        const char* name;
+        QString file;
+        std::optional<FileIdentity> identity;
+        QByteArray sent; // empty: nothing
+    };
+    const Case cases[] = {
+        {"a link in the file's place", foreign.link, std::nullopt, {}},
+        {"another file in its place", foreign.swapped, foreign.written, {}},
+        {"the file the job wrote", file, written, "A\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(port);
+        dialogs.clear();
+        const auto result = printWith([&](TestJob& job) { return job.porta(c.file, port, c.identity); });
+        EXPECT_EQ(result, c.sent.isEmpty() ? 1 : 0);
+        if (c.sent.isEmpty()) {
+            EXPECT_EQ(shown(),
+                      std::vector<Shown>({{QStringLiteral("Problemas ao ler o arquivo de impressão \"") +
+                                               c.file + QStringLiteral("\"!"),
+                                           20}}));
+            EXPECT_FALSE(QFileInfo::exists(port));
+        } else {
+            EXPECT_EQ(readFile(port), c.sent);
+        }
+    }
 }
 
 TEST_F(PortOutput, EachFailingStepOfAPortIsShownAndTheCloseIsStillTried) {
@@ -465,12 +534,52 @@ TEST_F(PortOutput, SendToPrinterPortWritesUtf8OrRaises) {
     }
 }
 
-TEST_F(PortOutput, PrnInSendToPrinterPortIsAlwaysOpenedByName) {
+TEST_F(PortOutput, PrnInSendToPrinterPortIsTheDeviceOfThePortMap) {
+    settings.set(QStringLiteral("ports/LPT1"), settings.file(QStringLiteral("lpt1.out")));
     const QString previous = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(settings.folder()));
     SendToPrinterPort(QStringLiteral("^XA^XZ"), QStringLiteral("PRN"));
+    EXPECT_THROW(SendToPrinterPort(QStringLiteral("^XA^XZ"), QStringLiteral("etiquetas")), PrinterPortError)
+        << "a bare name is no file of the working directory";
     QDir::setCurrent(previous);
-    EXPECT_EQ(readFile(settings.file(QStringLiteral("PRN"))), "^XA^XZ\r\n");
+    EXPECT_EQ(readFile(settings.file(QStringLiteral("lpt1.out"))), "^XA^XZ\r\n");
+    EXPECT_FALSE(QFileInfo::exists(settings.file(QStringLiteral("PRN"))));
+    EXPECT_FALSE(QFileInfo::exists(settings.file(QStringLiteral("etiquetas"))));
+}
+
+// A printer that stops reading (an offline USB printer): a pipe whose reader
+// never reads, with a small buffer. The write ends after the port timeout of
+// the settings, with the port's error, and the port queue goes on.
+TEST_F(PortOutput, APortThatTakesNoDataFailsAfterTheWriteTimeout) {
+    const QString fifo = settings.file(QStringLiteral("impressora-parada"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const int reader = ::open(QFile::encodeName(fifo).constData(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    ::fcntl(reader, F_SETPIPE_SZ, 4096);
+    settings.set(QStringLiteral("ports/writeTimeoutMs"), QStringLiteral("200"));
+    const QByteArray label(64 * 1024, 'Z');
+
+    EXPECT_EQ(sendFile(labelFile(label + "\r\n"), fifo), 1);
+    EXPECT_EQ(shown(), std::vector<Shown>({{kSendData, 20}}));
+    try {
+        SendToPrinterPort(QString::fromLatin1(label), fifo);
+        ADD_FAILURE() << "no error";
+    } catch (const PrinterPortError& e) {
+        EXPECT_EQ(e.text(), kConnection.arg(fifo));
+    }
+    ::close(reader);
+    const QString next = settings.file(QStringLiteral("seguinte.out"));
+    EXPECT_EQ(sendFile(labelFile("X\r\n"), next), 0) << "the next job of the queue prints";
+    EXPECT_EQ(readFile(next), "X\r\n");
+}
+
+TEST(CodePage, LettersWithoutAByteAreApproximatedAndUndefinedBytesGoOutAsQuestionMarks) {
+    const CodePage windows1252(QByteArrayLiteral("Windows-1252"));
+    EXPECT_EQ(windows1252.encode(QStringLiteral("Preço € ő Ł 中")), QByteArray("Pre\xe7o \x80 o L ?"));
+    const QString lido = windows1252.decode(QByteArray("A\x81\x8d"
+                                                       "B"));
+    EXPECT_EQ(lido, QStringLiteral("A\u0081\u008dB"));
+    EXPECT_EQ(windows1252.encode(lido), QByteArray("A??B"));
 }
 
 TEST_F(PortOutput, RawJobsPickThePrinterByAPartOfItsName) {

@@ -125,6 +125,34 @@ TEST_F(PrintJob, TheDemoTemplateLayoutReachesAPortAndTheSpooler) {
     EXPECT_TRUE(dialogs.messages().empty());
 }
 
+// Through the job, the template of the station's printer resolution: this
+// computer's demo printer has 203 dpi, the demo's other stations 300 and 600.
+TEST_F(PrintJob, TheJobPrintsTheTemplateOfTheStationsResolution) {
+    struct Case {
+        const char* estacao; // empty: this computer
+        const char* largura; // ^PW of the template chosen
+    };
+    const Case cases[] = {
+        {"", "^PW812"},
+        {"ESTACAO-300DPI", "^PW1218"},
+        {"ESTACAO-600DPI", "^PW2436"},
+        {"SEM-PARAMETRO", "^PW812"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.estacao);
+        if (*c.estacao)
+            qputenv("ClientName", c.estacao);
+        else
+            qunsetenv("ClientName");
+        QFile::remove(port());
+        run(printOnly(2, port(), QStringLiteral("8")));
+        const QByteArray bytes = readFile(port());
+        EXPECT_TRUE(bytes.startsWith("^XA\n^CI28\n" + QByteArray(c.largura) + "\n")) << bytes.left(30).data();
+    }
+    qunsetenv("ClientName");
+    EXPECT_TRUE(dialogs.messages().empty());
+}
+
 TEST_F(PrintJob, ASecondaryLayoutPrintsAfterThePrimaryOnlyWhenItIsOne) {
     for (const double nenhuma : {0.0, 0.5, -2.0}) {
         SCOPED_TRACE(nenhuma);

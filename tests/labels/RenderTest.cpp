@@ -11,12 +11,18 @@
 #include "labels/LayoutCamposFixos.h"
 #include "labels/LayoutFieldExpression.h"
 #include "labels/LayoutParameters.h"
+#include "session/ModuleSettings.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QStandardPaths>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace labels;
 using namespace labeltest;
@@ -82,6 +88,18 @@ TEST(LayoutCamposFixos, ABoxNumberCannotLeadOutOfTheFolder) {
               QStringLiteral("/t/TOREL/etiqueta_.._.._etc_x_y_"));
     EXPECT_EQ(LayoutCamposFixos::nomeArquivo(QStringLiteral("/t/TOREL/"), QStringLiteral("..")),
               QStringLiteral("/t/TOREL/etiqueta_.."));
+}
+
+TEST(LabelFolder, IsTheUsersRuntimeFolderElseTheirCacheFolder) {
+    TestSettings settings; // no folder set
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", "/run/user/4242");
+    EXPECT_EQ(session::ModuleSettings::tempFolder(), QStringLiteral("/run/user/4242/TOREL/"));
+    qunsetenv("XDG_RUNTIME_DIR");
+    EXPECT_EQ(session::ModuleSettings::tempFolder(),
+              QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
+                  QStringLiteral("/TOREL/"));
+    qputenv("XDG_RUNTIME_DIR", runtime);
 }
 
 class Render : public LayoutJobTest {};
@@ -173,7 +191,7 @@ TEST_F(Render, AUnicodeFieldSendsTheWholeLabelStraightToThePort) {
     EXPECT_EQ(QFileInfo(pastaTemporaria() + QStringLiteral("etiqueta_U1")).size(), 0);
 }
 
-TEST_F(Render, TheLabelFileNeverTakesAnExistingNameAndGivesUpAfterElevenTries) {
+TEST_F(Render, TheLabelFileNeverTakesAnExistingNameAndGivesUpAfterElevenReplacements) {
     const double layout = layouts->camposFixos(QStringLiteral("select 'L' as a from dual"),
                                                {{1, 0, {{QStringLiteral("V"), QStringLiteral("A")}}}});
     QDir().mkpath(pastaTemporaria());
@@ -186,10 +204,15 @@ TEST_F(Render, TheLabelFileNeverTakesAnExistingNameAndGivesUpAfterElevenTries) {
     EXPECT_EQ(temporarios(), QStringList({"etiqueta_C1"}));
     EXPECT_EQ(readFile(base), QByteArray("someone else's"));
 
-    // Every name with the time appended is taken as well, for long enough.
+    // Every name with the time appended, and the ten numbered ones of that
+    // second, is taken as well, for long enough.
     const QDateTime agora = QDateTime::currentDateTime();
-    for (int s = -2; s <= 300; ++s)
-        writeFile(base + agora.addSecs(s).toString(QStringLiteral("ddMMyy_HH_mm_ss")), "x");
+    for (int s = -2; s <= 60; ++s) {
+        const QString comHora = base + agora.addSecs(s).toString(QStringLiteral("ddMMyy_HH_mm_ss"));
+        writeFile(comHora, "x");
+        for (int n = 1; n <= 10; ++n)
+            writeFile(comHora + QStringLiteral("_%1").arg(n), "x");
+    }
     const int antes = static_cast<int>(temporarios().size());
     QFile::remove(port());
     const auto log = runRender(printOnly(layout, port(), QStringLiteral("C1")));
@@ -201,6 +224,90 @@ TEST_F(Render, TheLabelFileNeverTakesAnExistingNameAndGivesUpAfterElevenTries) {
     EXPECT_EQ(log->motivos(), QStringList({"03-" + mensagem}));
     EXPECT_EQ(temporarios().size(), antes) << "no one else's file is removed";
     EXPECT_FALSE(QFile::exists(port()));
+}
+
+// Spooler jobs run side by side and share the folder; ten labels of one box
+// number ("ISENTO") started together each get a file of their own, and all
+// ten print.
+TEST_F(Render, TenSpoolerJobsOfOneBoxNumberEachPrintTheirOwnLabel) {
+    const double layout =
+        layouts->camposFixos(QStringLiteral("select 'Q' || cast(:QUANTIDADE as varchar(10)) as a from dual"),
+                             {{1, 0, {{QStringLiteral("V"), QStringLiteral("A")}}}});
+    const QString queue = filaPropria();
+    std::vector<std::shared_ptr<RenderLog>> logs;
+    for (int i = 1; i <= 10; ++i) {
+        TEtiqueta etq = printOnly(layout, QString(), QStringLiteral("ISENTO"));
+        etq.usaSpoolImpressora = true;
+        etq.qtdPC = i;
+        logs.push_back(std::make_shared<RenderLog>());
+        TGeraEtiquetaTesteira::CriarEtq<RenderJob>(etq, false, logs.back());
+    }
+    ASSERT_TRUE(waitForJobs());
+    for (const auto& log : logs) {
+        EXPECT_EQ(log->impressoes(), std::vector<bool>({true, true}));
+        EXPECT_TRUE(log->motivos().isEmpty());
+    }
+    EXPECT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join(QLatin1Char('|')).toStdString();
+    for (int i = 1; i <= 10; ++i) {
+        const QByteArray linha = "Q" + QByteArray::number(i) + "\r\n";
+        EXPECT_TRUE(cups::waitForJob(queue, {}, [&](const QByteArray& b) { return b == linha; })) << i;
+    }
+    EXPECT_TRUE(temporarios().isEmpty());
+}
+
+// The label folder is the user's alone: made so when it is missing, refused
+// when another user owns it, could point it elsewhere, or can write into it.
+TEST_F(Render, TheLabelFolderIsTheUsersAloneOrTheLabelIsNotPrinted) {
+    const double layout = layouts->camposFixos(QStringLiteral("select 'L' as a from dual"),
+                                               {{1, 0, {{QStringLiteral("V"), QStringLiteral("A")}}}});
+    const QString nova = settings.file(QStringLiteral("nova/TOREL"));
+    settings.set(QStringLiteral("printing/tempFolder"), nova);
+    EXPECT_EQ(runRender(printOnly(layout, port(), QStringLiteral("F1")))->impressoes(),
+              std::vector<bool>({true, true}));
+    EXPECT_EQ(readFile(port()), QByteArray("L\r\n"));
+    struct stat criada {};
+    ASSERT_EQ(::stat(QFile::encodeName(nova).constData(), &criada), 0);
+    EXPECT_EQ(criada.st_mode & 07777, 0700u);
+
+    const uid_t outro = 65534; // nobody
+    const QString real = settings.file(QStringLiteral("real"));
+    ASSERT_TRUE(QDir().mkpath(real));
+    ::chmod(QFile::encodeName(real).constData(), 0700);
+    struct Case {
+        const char* name;
+        std::function<bool(const QByteArray&)> prepara;
+    };
+    const Case cases[] = {
+        {"another user's folder",
+         [&](const QByteArray& p) { return ::mkdir(p, 0700) == 0 && ::chown(p, outro, outro) == 0; }},
+        {"a folder others can write to",
+         [](const QByteArray& p) { return ::mkdir(p, 0700) == 0 && ::chmod(p, 01777) == 0; }},
+        {"another user's link to a folder of ours",
+         [&](const QByteArray& p) {
+             return ::symlink(QFile::encodeName(real).constData(), p) == 0 && ::lchown(p, outro, outro) == 0;
+         }},
+    };
+    int k = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString pasta = settings.file(QStringLiteral("recusada%1").arg(++k));
+        if (!c.prepara(QFile::encodeName(pasta)))
+            GTEST_SKIP() << "needs to run as root, to give a folder to another user";
+        settings.set(QStringLiteral("printing/tempFolder"), pasta);
+        dialogs.clear();
+        QFile::remove(port());
+        const auto log = runRender(printOnly(layout, port(), QStringLiteral("F2")));
+        EXPECT_EQ(log->impressoes(), std::vector<bool>({false}));
+        ASSERT_EQ(dialogs.messages().size(), 1u);
+        const QString mensagem = dialogs.messages()[0].text;
+        EXPECT_TRUE(mensagem.startsWith(kErro + n(layout) + QStringLiteral(" - Layout de teste!\r\r") +
+                                        QStringLiteral("Pasta de etiquetas ") + pasta))
+            << mensagem.toStdString();
+        EXPECT_EQ(log->motivos(), QStringList({"03-" + mensagem}));
+        EXPECT_TRUE(filesIn(pasta).isEmpty());
+        EXPECT_FALSE(QFile::exists(port()));
+    }
+    EXPECT_TRUE(filesIn(real).isEmpty());
 }
 
 TEST_F(Render, ARenderQueryWithoutRowsIsRefusedListingEveryParameter) {

@@ -191,17 +191,33 @@ TEST_F(SpoolOutput, AQueueThatRefusesJobsFailsWhenTheJobIsAdded) {
     EXPECT_EQ(dialogs.messages()[0].fontSize, 9);
 }
 
+// Not the label the job wrote: a file that is missing, a link put in its
+// place, or another file put there after it was written.
 TEST_F(SpoolOutput, AFileThatCannotBeCopiedLeavesNoJobBehind) {
     const QString queue = ownQueue(QStringLiteral("Copia"));
-    const QString missing = settings.file(QStringLiteral("does-not-exist"));
-    const auto result = printWith([&](TestJob& job) { return job.spool(missing, queue); }, true);
-    ASSERT_TRUE(result);
-    EXPECT_NE(*result, 0);
-    EXPECT_EQ(
-        dialogs.texts(),
-        QStringList({QStringLiteral("Problemas ao transferir dados da impressão para fila de Impressão!\r\r"
-                                    "Código Técnico do Erro => ") +
-                     QString::number(*result)}));
-    EXPECT_EQ(pendingJobs(queue), QString()) << "the added job is withdrawn";
-    EXPECT_TRUE(cups::jobFiles(queue).isEmpty());
+    const ForeignLabels foreign = foreignLabels(settings.folder());
+    struct Case {
+        const char* name;
+        QString file;
+        std::optional<FileIdentity> identity;
+    };
+    const Case cases[] = {
+        {"missing", settings.file(QStringLiteral("does-not-exist")), std::nullopt},
+        {"a link", foreign.link, std::nullopt},
+        {"another file", foreign.swapped, foreign.written},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        dialogs.clear();
+        const auto result =
+            printWith([&](TestJob& job) { return job.spool(c.file, queue, c.identity); }, true);
+        ASSERT_TRUE(result);
+        EXPECT_NE(*result, 0);
+        EXPECT_EQ(dialogs.texts(),
+                  QStringList({QStringLiteral("Problemas ao transferir dados da impressão para fila de "
+                                              "Impressão!\r\rCódigo Técnico do Erro => ") +
+                               QString::number(*result)}));
+        EXPECT_EQ(pendingJobs(queue), QString()) << "the added job is withdrawn";
+        EXPECT_TRUE(cups::jobFiles(queue).isEmpty());
+    }
 }

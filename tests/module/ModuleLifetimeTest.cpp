@@ -4,6 +4,8 @@
 #include "ModalProbe.h"
 #include "data/DbError.h"
 #include "framework/EventHandler.h"
+#include "labels/LabelJobScheduler.h"
+#include "labels/TGeraEtiquetaTesteira.h"
 #include "messages/Dialogs.h"
 #include "messages/TF_Erro.h"
 #include "module/ModuleApplication.h"
@@ -16,8 +18,13 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <future>
+#include <mutex>
 
 namespace {
 QString english(const char* context, const char* source) {
@@ -137,4 +144,107 @@ TEST_F(ModuleLifetime, LibExitDestroysInCreationOrderClearingEachReferenceFirst)
     EXPECT_EQ(data::Database::find("data_base"), nullptr);
     EXPECT_EQ(english("messages::TF_Erro", kCopy), QString::fromUtf8(kCopy)) << "translators removed";
     module::LibExit(); // the host's second call does nothing
+}
+
+namespace {
+
+// The module's settings for one test: an INI file of its own.
+class ExitSettings {
+public:
+    explicit ExitSettings(int exitWaitMs) : m_previous(qgetenv("PRELABEL_SETTINGS")) {
+        const QString file = m_dir.filePath(QStringLiteral("prelabel.ini"));
+        QSettings s(file, QSettings::IniFormat);
+        s.setValue(QStringLiteral("labels/exitWaitMs"), exitWaitMs);
+        s.sync();
+        qputenv("PRELABEL_SETTINGS", file.toLocal8Bit());
+    }
+    ~ExitSettings() { qputenv("PRELABEL_SETTINGS", m_previous); }
+
+private:
+    QTemporaryDir m_dir;
+    QByteArray m_previous;
+};
+
+// The log lines written meanwhile.
+class Log {
+public:
+    Log() { s_previous = qInstallMessageHandler(&Log::handler); }
+    ~Log() { qInstallMessageHandler(s_previous); }
+    static QStringList lines() {
+        std::lock_guard lock(s_mutex);
+        return s_lines;
+    }
+
+private:
+    static void handler(QtMsgType, const QMessageLogContext&, const QString& text) {
+        std::lock_guard lock(s_mutex);
+        s_lines << text;
+    }
+    static inline QtMessageHandler s_previous = nullptr;
+    static inline std::mutex s_mutex;
+    static inline QStringList s_lines;
+};
+
+// A label job that prints only when the test lets it, whatever it is asked.
+class StuckJob : public labels::TGeraEtiquetaTesteira {
+public:
+    StuckJob(const labels::TEtiqueta& etq, bool interna, std::shared_future<void> go)
+        : TGeraEtiquetaTesteira(etq, interna), m_go(std::move(go)) {}
+
+protected:
+    bool imprimeEtiqueta(bool) override {
+        m_go.wait();
+        return true;
+    }
+
+private:
+    std::shared_future<void> m_go;
+};
+
+labels::TEtiqueta etiquetas(int quantidade, bool imprime) {
+    labels::TEtiqueta etq;
+    etq.qtdEtiquetas = quantidade;
+    etq.numeroCaixa = QStringLiteral("ISENTO");
+    etq.imprimeTesteira = imprime;
+    return etq;
+}
+
+} // namespace
+
+// Labels without end (each with its confirmation pause): LibExit lets them
+// run for the time of the setting, then asks the job to end, which it does
+// after the label in hand.
+TEST_F(ModuleLifetime, LibExitAsksRunningLabelJobsToEndAndThenGoesOn) {
+    ExitSettings settings(100);
+    labels::TGeraEtiquetaTesteira::CriarEtq(etiquetas(1000000, false), false);
+    Log log;
+    module::LibExit();
+    EXPECT_EQ(labels::LabelJobScheduler::instance().activeJobs(), 0);
+    EXPECT_FALSE(module::isStarted());
+    EXPECT_EQ(session::DataModule_Library, nullptr);
+    EXPECT_TRUE(Log::lines().filter(QStringLiteral("LibExit")).isEmpty());
+}
+
+// A job that does not end (a printer write without end, a server that does
+// not answer): LibExit gives up with a log line and leaves the module loaded
+// and whole for it, instead of hanging the host on exit.
+TEST_F(ModuleLifetime, LibExitGivesUpOnAJobThatDoesNotEndAndLeavesTheModuleWhole) {
+    ExitSettings settings(50);
+    std::promise<void> go;
+    labels::TGeraEtiquetaTesteira::CriarEtq<StuckJob>(etiquetas(1, true), false, go.get_future().share());
+    {
+        Log log;
+        module::LibExit();
+        const QStringList lines = Log::lines().filter(QStringLiteral("LibExit"));
+        ASSERT_EQ(lines.size(), 1) << Log::lines().join('\n').toStdString();
+        EXPECT_TRUE(lines[0].contains(QStringLiteral("1 label job(s) still running")))
+            << lines[0].toStdString();
+    }
+    EXPECT_TRUE(module::isStarted());
+    EXPECT_NE(messages::F_Erro, nullptr);
+    EXPECT_NE(session::DataModule_Library, nullptr);
+    go.set_value();
+    EXPECT_TRUE(labels::LabelJobScheduler::instance().waitForIdle(30000));
+    module::LibExit(); // once the job has ended, the module goes
+    EXPECT_FALSE(module::isStarted());
 }

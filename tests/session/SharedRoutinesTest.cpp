@@ -99,8 +99,8 @@ TEST_F(SharedRoutinesTest, NextSequenceValueBindsTheNameAndReportsFailuresByName
     EXPECT_EQ(NextSequenceValue("torel_pcp.sq_numero_caixa"), first + 1);
 
     tx.reset(); // a failing statement would spoil the transaction of the next case
-    const QString names[] = {"torel_pcp.nao_existe", "sq_numero_caixa",
-                             "torel_pcp.sq_numero_caixa; SELECT 1"};
+    const QString names[] = {"torel_pcp.nao_existe", "sq_numero_caixa", "torel_pcp.sq_numero_caixa; SELECT 1",
+                             ""};
     for (const QString& name : names) {
         try {
             NextSequenceValue(name);

@@ -1,0 +1,313 @@
+#include "framework/DataGrid.h"
+
+#include "data/NumericPicture.h"
+#include "data/Query.h"
+#include "framework/DataSource.h"
+#include "framework/EventHandler.h"
+#include "framework/GridFooter.h"
+#include "framework/GroupedModel.h"
+#include "framework/QueryTableModel.h"
+
+#include <QHeaderView>
+#include <QStyledItemDelegate>
+
+namespace framework {
+
+namespace {
+
+// Paints each cell in the colour the grid's cell-colour hook gives it.
+class GridDelegate : public QStyledItemDelegate {
+public:
+    explicit GridDelegate(DataGrid& grid) : QStyledItemDelegate(&grid), m_grid(grid) {}
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (!m_grid.cellColour() || (m_grid.isGrouped() && !index.parent().isValid()))
+            return; // no hook, or a group row
+        QColor normal = option->backgroundBrush.style() != Qt::NoBrush ? option->backgroundBrush.color()
+                        : option->features & QStyleOptionViewItem::Alternate
+                            ? option->palette.color(QPalette::AlternateBase)
+                            : option->palette.color(QPalette::Base);
+        option->backgroundBrush = m_grid.cellColour()(index, normal);
+    }
+
+private:
+    DataGrid& m_grid;
+};
+
+constexpr int kFooterHeight = 22;
+
+} // namespace
+
+DataGrid::DataGrid(GridKind kind, QWidget* parent) : QTreeView(parent), m_kind(kind) {
+    setRootIsDecorated(false);
+    setItemsExpandable(false);
+    setUniformRowHeights(true);
+    setAllColumnsShowFocus(false);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                    QAbstractItemView::AnyKeyPressed);
+    setItemDelegate(new GridDelegate(*this));
+    header()->setSectionsClickable(true);
+    header()->setSortIndicatorShown(false);
+    header()->setStretchLastSection(false);
+    header()->setSectionsMovable(false);
+    connect(header(), &QHeaderView::sectionClicked, this, [this](int column) {
+        setSortIndicator(m_sortColumn, m_sortIndicator); // the header flips its own: ours holds
+        setFocusedColumn(column);
+        emit titleClicked(column);
+    });
+    connect(header(), &QHeaderView::sectionResized, this, [this] {
+        if (m_footer)
+            m_footer->update();
+    });
+}
+
+DataGrid::~DataGrid() = default;
+
+data::Query* DataGrid::dataset() const {
+    return m_source ? &m_source->query() : nullptr;
+}
+
+void DataGrid::setDataSource(DataSource* source) {
+    m_source = source;
+    delete m_grouped;
+    m_grouped = nullptr;
+    delete m_table;
+    m_table = nullptr;
+    if (m_source) {
+        m_table = new QueryTableModel(*m_source, this);
+        m_table->setColumns(m_columns);
+        m_source->listen(DataSource::Event::Scrolled, this, [this] { followQuery(); });
+        auto refreshFooter = [this] {
+            if (m_footer)
+                m_footer->update();
+        };
+        connect(m_table, &QAbstractItemModel::modelReset, this, refreshFooter);
+        connect(m_table, &QAbstractItemModel::dataChanged, this, refreshFooter);
+    }
+    attachModel();
+}
+
+void DataGrid::setColumns(const QList<GridColumn>& columns) {
+    m_columns = columns;
+    if (m_table)
+        m_table->setColumns(columns);
+    attachModel();
+}
+
+void DataGrid::setGroupedBy(const QString& fieldName) {
+    m_groupField = fieldName;
+    attachModel();
+}
+
+void DataGrid::attachModel() {
+    delete m_grouped;
+    m_grouped = nullptr;
+    const int groupColumn = m_table ? m_table->columnOfField(m_groupField) : -1;
+    if (m_table && groupColumn >= 0) {
+        m_grouped = new GroupedModel(*m_table, groupColumn, this);
+        setModel(m_grouped);
+        auto expand = [this] {
+            for (int g = 0; g < m_grouped->rowCount(); ++g)
+                setFirstColumnSpanned(g, {}, true);
+            expandAll();
+        };
+        connect(m_grouped, &QAbstractItemModel::modelReset, this, expand);
+        expand();
+    } else {
+        setModel(m_table);
+    }
+    // After the rows shown changed, the focus goes back to the query's row;
+    // a grouped model regroups first, so follow whichever model is shown.
+    disconnect(m_followReset);
+    if (model())
+        m_followReset = connect(model(), &QAbstractItemModel::modelReset, this, [this] { followQuery(); });
+    applyColumns();
+}
+
+void DataGrid::applyColumns() {
+    bool anyFooter = false;
+    for (int c = 0; c < m_columns.size(); ++c) {
+        const GridColumn& col = m_columns[c];
+        header()->resizeSection(c, col.width);
+        setColumnHidden(c, !col.visible || (m_grouped && c == m_grouped->groupColumn()));
+        anyFooter = anyFooter || col.footer != GridColumn::Summary::None;
+    }
+    if (anyFooter && !m_footer)
+        m_footer = new GridFooter(*this);
+    if (!anyFooter && m_footer) {
+        delete m_footer;
+        m_footer = nullptr;
+    }
+    setViewportMargins(0, 0, 0, m_footer ? kFooterHeight : 0);
+    placeFooter();
+}
+
+QList<GridColumn> DataGrid::gridColumns() const {
+    QList<GridColumn> out = m_columns;
+    for (int c = 0; c < out.size(); ++c) {
+        if (!header()->isSectionHidden(c))
+            out[c].width = header()->sectionSize(c);
+        if (m_table)
+            out[c].fieldKind = m_table->fieldKind(c);
+    }
+    return out;
+}
+
+int DataGrid::columnOfField(const QString& fieldName) const {
+    for (int c = 0; c < m_columns.size(); ++c)
+        if (m_columns[c].fieldName.compare(fieldName, Qt::CaseInsensitive) == 0)
+            return c;
+    return -1;
+}
+
+QModelIndex DataGrid::toTable(const QModelIndex& index) const {
+    if (!m_grouped || !index.isValid())
+        return index;
+    const int row = m_grouped->tableRow(index);
+    return row < 0 ? QModelIndex() : m_table->index(row, index.column());
+}
+
+QModelIndex DataGrid::fromTable(const QModelIndex& index) const {
+    if (!m_grouped || !index.isValid())
+        return index;
+    return m_grouped->indexOfTableRow(index.row(), index.column());
+}
+
+int DataGrid::queryRow(const QModelIndex& index) const {
+    const QModelIndex t = toTable(index);
+    return t.isValid() && m_table ? m_table->storedRow(t.row()) : -1;
+}
+
+QModelIndex DataGrid::indexOfQueryRow(int row, int column) const {
+    if (!m_table || row < 0)
+        return {};
+    return fromTable(m_table->index(m_table->modelRow(row), column));
+}
+
+int DataGrid::focusedColumn() const {
+    return currentIndex().isValid() ? currentIndex().column() : -1;
+}
+
+void DataGrid::setFocusedColumn(int column) {
+    QModelIndex current = currentIndex();
+    if (!current.isValid() && m_source && m_source->query().isOpen())
+        current = indexOfQueryRow(qMax(m_source->query().recNo(), 0), column);
+    if (current.isValid())
+        setCurrentIndex(current.sibling(current.row(), column));
+}
+
+void DataGrid::moveToNextColumn() {
+    if (!model() || model()->columnCount() == 0)
+        return;
+    const int count = model()->columnCount();
+    int column = focusedColumn();
+    for (int step = 0; step < count; ++step) {
+        column = column + 1 >= count ? 0 : column + 1;
+        if (!isColumnHidden(column))
+            break;
+    }
+    setFocusedColumn(column);
+}
+
+DataGrid::SortIndicator DataGrid::sortIndicator(int column) const {
+    return column == m_sortColumn ? m_sortIndicator : SortIndicator::None;
+}
+
+void DataGrid::setSortIndicator(int column, SortIndicator indicator) {
+    m_sortColumn = indicator == SortIndicator::None ? -1 : column;
+    m_sortIndicator = m_sortColumn < 0 ? SortIndicator::None : indicator;
+    header()->setSortIndicatorShown(m_sortColumn >= 0);
+    header()->setSortIndicator(m_sortColumn, m_sortIndicator == SortIndicator::Descending
+                                                 ? Qt::DescendingOrder
+                                                 : Qt::AscendingOrder);
+}
+
+void DataGrid::setCellColour(CellColour colour) {
+    m_cellColour = std::move(colour);
+    viewport()->update();
+}
+
+QString DataGrid::footerText(int column) const {
+    if (!m_table || column < 0 || column >= m_columns.size())
+        return {};
+    const GridColumn& col = m_columns[column];
+    if (col.footer == GridColumn::Summary::None)
+        return {};
+    double total = 0;
+    for (int r = 0; r < m_table->rowCount(); ++r) {
+        const data::Variant v = m_table->value(r, column);
+        if (v.isNull())
+            continue;
+        if (col.footer == GridColumn::Summary::Count)
+            total += 1;
+        else if (v.isNumeric())
+            total += v.toDouble();
+    }
+    return col.footerFormat.isEmpty() ? data::formatGeneral(total)
+                                      : data::formatPicture(total, col.footerFormat);
+}
+
+void DataGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    QTreeView::currentChanged(current, previous);
+    if (m_syncing || !m_source)
+        return;
+    data::Query& q = m_source->query();
+    const int row = queryRow(current);
+    runHandler(this, [&] {
+        if (!q.isOpen())
+            return;
+        if (q.state() == data::Query::State::Insert && row >= 0)
+            q.post(); // leaving the record being inserted stores it
+        if (row >= 0 && row != q.recNo())
+            q.moveTo(row);
+    });
+}
+
+void DataGrid::followQuery() {
+    if (!m_source || m_syncing)
+        return;
+    const data::Query& q = m_source->query();
+    if (!q.isOpen())
+        return;
+    const int column = qMax(focusedColumn(), 0);
+    QModelIndex target;
+    if (q.insertRow() >= 0)
+        target = fromTable(m_table->index(q.insertRow(), column));
+    else if (q.recNo() >= 0)
+        target = indexOfQueryRow(q.recNo(), column);
+    if (!target.isValid() || target == currentIndex())
+        return;
+    m_syncing = true;
+    setCurrentIndex(target);
+    m_syncing = false;
+}
+
+void DataGrid::placeFooter() {
+    if (!m_footer)
+        return;
+    const QRect vp = viewport()->geometry();
+    m_footer->setGeometry(vp.left(), vp.bottom() + 1, vp.width(), kFooterHeight);
+    m_footer->update();
+}
+
+void DataGrid::updateGeometries() {
+    QTreeView::updateGeometries();
+    placeFooter();
+}
+
+void DataGrid::resizeEvent(QResizeEvent* event) {
+    QTreeView::resizeEvent(event);
+    placeFooter();
+}
+
+void DataGrid::scrollContentsBy(int dx, int dy) {
+    QTreeView::scrollContentsBy(dx, dy);
+    if (m_footer && dx != 0)
+        m_footer->update();
+}
+
+} // namespace framework

@@ -1,0 +1,158 @@
+#include "FormsTestSupport.h"
+#include "framework/DataGrid.h"
+#include "framework/DataSource.h"
+#include "framework/GroupedModel.h"
+#include "framework/QueryTableModel.h"
+
+#include <QHeaderView>
+
+using framework::DataGrid;
+using framework::DataSource;
+using framework::GridColumn;
+
+namespace {
+
+GridColumn column(const QString& field, const QString& caption, const QString& format = {}) {
+    GridColumn c;
+    c.fieldName = field;
+    c.caption = caption;
+    c.displayFormat = format;
+    return c;
+}
+
+// Rows of known values: counts, weights with negatives, a date, a tick.
+const QStringList kRows{
+    "SELECT * FROM (VALUES",
+    "  (1, 'Cortes Traseiros', 1234567, 1234.5::numeric, -0.456::numeric, DATE '2024-03-05', 0),",
+    "  (2, 'Cortes Dianteiros', 0, 0::numeric, 12::numeric, NULL::date, 1),",
+    "  (3, 'Cortes Traseiros', 42, NULL::numeric, 7.005::numeric, DATE '2024-03-06', 0)",
+    ") AS t(id, familia, qtd, peso, saldo, dia, sel) ORDER BY id"};
+
+class GridTest : public formstest::FormsDatabaseTest {
+protected:
+    void SetUp() override {
+        FormsDatabaseTest::SetUp();
+        query.setSql(kRows);
+        query.setUpdateSql(data::Query::UpdateKind::Modify, {"/* only the cache */"});
+        grid.setDataSource(&source);
+        GridColumn sel = column("SEL", "");
+        sel.checkBox = true;
+        sel.editable = true;
+        GridColumn qtd = column("QTD", "Qtd", ",0");
+        qtd.footer = GridColumn::Summary::Sum;
+        qtd.footerFormat = ",0";
+        qtd.background = QColor(255, 248, 179);
+        qtd.editable = true;
+        GridColumn familia = column("FAMILIA", QString::fromUtf8("Família"));
+        familia.footer = GridColumn::Summary::Count;
+        grid.setColumns({column("ID", "Id"), familia, qtd, column("PESO", "Peso", ",0.00;-,0.00"),
+                         column("SALDO", "Saldo", ",0.00;-,0.00"), column("DIA", "Dia"), sel});
+        query.open();
+    }
+    QString shown(int row, int col) {
+        return grid.model()->data(grid.indexOfQueryRow(row, col), Qt::DisplayRole).toString();
+    }
+
+    data::Query query{QStringLiteral("Data_Base")};
+    DataSource source{query};
+    DataGrid grid{framework::GridKind::TableView};
+};
+
+} // namespace
+
+TEST_F(GridTest, ShowsValuesThroughTheirPicturesAndKinds) {
+    ASSERT_EQ(grid.model()->rowCount(), 3);
+    struct Case {
+        int row, col;
+        QString text;
+    };
+    const Case cases[] = {
+        {0, 2, "1.234.567"},  {1, 2, "0"},     {0, 3, "1.234,50"},
+        {2, 3, ""},           {0, 4, "-0,46"}, {2, 4, "7,01"},
+        {0, 5, "05/03/2024"}, {1, 5, ""},      {0, 1, "Cortes Traseiros"},
+        {0, 6, ""}, // a check box shows no text
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(shown(c.row, c.col), c.text) << c.row << "," << c.col;
+    const QModelIndex qtd = grid.indexOfQueryRow(0, 2);
+    EXPECT_EQ(qtd.data(Qt::TextAlignmentRole).toInt() & Qt::AlignRight, Qt::AlignRight);
+    EXPECT_EQ(qtd.data(Qt::BackgroundRole).value<QColor>(), QColor(255, 248, 179));
+    EXPECT_EQ(grid.indexOfQueryRow(0, 1).data(Qt::TextAlignmentRole).toInt() & Qt::AlignRight, 0);
+    EXPECT_EQ(grid.indexOfQueryRow(1, 6).data(Qt::CheckStateRole).toInt(), Qt::Checked);
+    EXPECT_EQ(grid.indexOfQueryRow(0, 6).data(Qt::CheckStateRole).toInt(), Qt::Unchecked);
+    EXPECT_EQ(grid.footerText(2), "1.234.609");
+    EXPECT_EQ(grid.footerText(1), "3");
+    EXPECT_EQ(grid.footerText(3), "");
+}
+
+TEST_F(GridTest, EditsGoIntoTheQuerysCachedRows) {
+    QAbstractItemModel* model = grid.model();
+    EXPECT_TRUE(model->setData(grid.indexOfQueryRow(2, 6), Qt::Checked, Qt::CheckStateRole));
+    EXPECT_TRUE(model->setData(grid.indexOfQueryRow(0, 2), 99, Qt::EditRole));
+    EXPECT_FALSE(model->setData(grid.indexOfQueryRow(0, 3), 5.0, Qt::EditRole)) << "read-only column";
+    EXPECT_EQ(query.valueAt(2, query.fieldIndex("SEL")).toInt(), 1);
+    EXPECT_EQ(query.valueAt(0, query.fieldIndex("QTD")).toInt(), 99);
+    EXPECT_EQ(query.state(), data::Query::State::Browse) << "posted at once";
+    EXPECT_TRUE(query.updatesPending());
+    EXPECT_EQ(grid.footerText(2), "141");
+
+    // Code that changes the current row shows up in the grid once posted.
+    query.moveTo(1);
+    query.setValue("QTD", 5);
+    query.post();
+    EXPECT_EQ(shown(1, 2), "5");
+}
+
+TEST_F(GridTest, FollowsTheQuerysCurrentRowBothWays) {
+    grid.setCurrentIndex(grid.indexOfQueryRow(2, 1));
+    EXPECT_EQ(query.recNo(), 2);
+    query.moveTo(0);
+    EXPECT_EQ(grid.queryRow(grid.currentIndex()), 0);
+    query.append(); // the record being inserted is a row of the grid until it is stored
+    EXPECT_EQ(grid.model()->rowCount(), 4);
+    EXPECT_EQ(grid.queryRow(grid.currentIndex()), -1);
+    query.cancel();
+    EXPECT_EQ(grid.model()->rowCount(), 3);
+    query.close();
+    EXPECT_EQ(grid.model()->rowCount(), 0);
+}
+
+TEST_F(GridTest, GroupsByAColumnWithTheGroupColumnHiddenAndGroupsExpanded) {
+    grid.setGroupedBy("FAMILIA");
+    ASSERT_TRUE(grid.isGrouped());
+    QAbstractItemModel* model = grid.model();
+    ASSERT_EQ(model->rowCount(), 2);
+    // groups in the order of their values, rows in the query's order
+    EXPECT_EQ(model->index(0, 0).data().toString(), QString::fromUtf8("Família : Cortes Dianteiros"));
+    EXPECT_EQ(model->index(1, 0).data().toString(), QString::fromUtf8("Família : Cortes Traseiros"));
+    EXPECT_EQ(model->rowCount(model->index(1, 0)), 2);
+    EXPECT_EQ(grid.queryRow(model->index(1, 0, model->index(1, 0))), 2);
+    EXPECT_TRUE(grid.isColumnHidden(1));
+    EXPECT_TRUE(grid.isExpanded(model->index(0, 0)));
+    EXPECT_TRUE(grid.isExpanded(model->index(1, 0)));
+
+    query.close();
+    query.open(); // reopened: still grouped, still expanded
+    EXPECT_EQ(model->rowCount(), 2);
+    EXPECT_TRUE(grid.isExpanded(model->index(1, 0)));
+    EXPECT_EQ(grid.footerText(2), "1.234.609") << "the footer sums over every group";
+
+    grid.setCurrentIndex(model->index(0, 2, model->index(0, 0)));
+    EXPECT_EQ(query.recNo(), 1);
+}
+
+TEST_F(GridTest, PaintsCellsInTheColourTheHookGives) {
+    QList<QColor> normals;
+    grid.setCellColour([&](const QModelIndex& index, const QColor& normal) {
+        normals << normal;
+        return index.column() == 3 ? QColor(Qt::yellow) : normal;
+    });
+    grid.setAlternatingRowColors(true);
+    grid.resize(800, 300);
+    grid.show();
+    const QImage picture = grid.viewport()->grab().toImage();
+    ASSERT_FALSE(normals.isEmpty());
+    EXPECT_TRUE(normals.contains(grid.palette().color(QPalette::AlternateBase)));
+    const QRect cell = grid.visualRect(grid.indexOfQueryRow(1, 3));
+    EXPECT_EQ(picture.pixelColor(cell.left() + 2, cell.center().y()), QColor(Qt::yellow));
+}
