@@ -11,6 +11,8 @@ packages=(
   libcups2-dev cups cups-client cups-bsd
   googletest libgtest-dev libgmock-dev
   xvfb xauth fonts-dejavu-core
+  # the label preview: bar codes, the printer font's stand-in, and the tests' bar code reader
+  libzint-dev fonts-dejavu-extra libzxing-dev
   poppler-utils
 )
 
