@@ -138,6 +138,11 @@ class PermissionsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         admin = testsupport::openSuperuserDatabase("forms_admin");
+        // The permission rows and roles are shared by every test of this
+        // fixture, which ctest may run side by side: one at a time.
+        data::Query lock("forms_admin");
+        lock.setSql("SELECT pg_advisory_lock(720410)");
+        lock.open();
         run("DO $$ BEGIN"
             "  IF NOT EXISTS (SELECT FROM pg_roles WHERE rolname = 't_forms_um') THEN"
             "    CREATE ROLE t_forms_um LOGIN IN ROLE operador; END IF;"
@@ -159,6 +164,9 @@ protected:
     void TearDown() override {
         module.reset();
         run("DELETE FROM torel.permissao_usuario WHERE usuario LIKE 't_forms_%'");
+        data::Query unlock("forms_admin");
+        unlock.setSql("SELECT pg_advisory_unlock(720410)");
+        unlock.open();
     }
     void run(const QString& sql) {
         data::Query q("forms_admin");
