@@ -8,6 +8,10 @@
 #include "messages/TF_Erro.h"
 #include "module/ModuleApplication.h"
 #include "prelabel/TF_PreEtiqueta.h"
+#include "search/TF_PesquisaGlobal.h"
+#include "search/TF_PesquisaGlobal2.h"
+#include "search/TF_PesquisaGlobal5.h"
+#include "search/TF_PesquisaGlobal5Report.h"
 #include "session/ModuleSettings.h"
 #include "session/SharedRoutines.h"
 #include "session/TDataModule_Library.h"
@@ -83,8 +87,16 @@ bool ModuleStartup() {
     if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
         return false;
     g_app = new ModuleApplication;
-    // The search dialogs (F_PesquisaGlobal .. F_PesquisaGlobal5Report) are
-    // created here, before the error window, once they exist.
+    // The search dialogs, before the error window; any window of the module
+    // may use them until LibExit.
+    g_app->F_PesquisaGlobal = new search::TF_PesquisaGlobal;
+    g_app->adoptWindow(g_app->F_PesquisaGlobal);
+    g_app->F_PesquisaGlobal2 = new search::TF_PesquisaGlobal2;
+    g_app->adoptWindow(g_app->F_PesquisaGlobal2);
+    g_app->F_PesquisaGlobal5 = new search::TF_PesquisaGlobal5;
+    g_app->adoptWindow(g_app->F_PesquisaGlobal5);
+    g_app->F_PesquisaGlobal5Report = new search::TF_PesquisaGlobal5Report;
+    g_app->adoptWindow(g_app->F_PesquisaGlobal5Report);
     messages::F_Erro = new messages::TF_Erro;
     g_app->adoptWindow(messages::F_Erro);
     session::DataModule_Library =

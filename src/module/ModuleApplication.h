@@ -5,6 +5,13 @@
 #include <QPointer>
 #include <QWidget>
 
+namespace search {
+class TF_PesquisaGlobal;
+class TF_PesquisaGlobal2;
+class TF_PesquisaGlobal5;
+class TF_PesquisaGlobal5Report;
+} // namespace search
+
 namespace module {
 
 // The module's application object inside the host's process: it owns the
@@ -22,10 +29,10 @@ public:
 
     // The search dialogs; they take their places here, in this order of
     // creation and destruction, ahead of the error window.
-    QPointer<QWidget> F_PesquisaGlobal;
-    QPointer<QWidget> F_PesquisaGlobal2;
-    QPointer<QWidget> F_PesquisaGlobal5;
-    QPointer<QWidget> F_PesquisaGlobal5Report;
+    QPointer<search::TF_PesquisaGlobal> F_PesquisaGlobal;
+    QPointer<search::TF_PesquisaGlobal2> F_PesquisaGlobal2;
+    QPointer<search::TF_PesquisaGlobal5> F_PesquisaGlobal5;
+    QPointer<search::TF_PesquisaGlobal5Report> F_PesquisaGlobal5Report;
 
 private:
     QList<QPointer<QWidget>> m_windows;

@@ -10,6 +10,10 @@
 #include "messages/TF_Erro.h"
 #include "module/ModuleApplication.h"
 #include "prelabel/TF_PreEtiqueta.h"
+#include "search/TF_PesquisaGlobal.h"
+#include "search/TF_PesquisaGlobal2.h"
+#include "search/TF_PesquisaGlobal5.h"
+#include "search/TF_PesquisaGlobal5Report.h"
 #include "session/TDataModule_Library.h"
 
 #include <QAction>
@@ -51,6 +55,12 @@ protected:
 TEST_F(ModuleLifetime, StartUpCreatesTheErrorWindowAndTheDataModuleOnce) {
     ASSERT_NE(messages::F_Erro, nullptr);
     ASSERT_NE(session::DataModule_Library, nullptr);
+    // The search dialogs any window of the module may open.
+    ASSERT_FALSE(module::application()->F_PesquisaGlobal.isNull());
+    ASSERT_FALSE(module::application()->F_PesquisaGlobal2.isNull());
+    ASSERT_FALSE(module::application()->F_PesquisaGlobal5.isNull());
+    ASSERT_FALSE(module::application()->F_PesquisaGlobal5Report.isNull());
+    EXPECT_FALSE(module::application()->F_PesquisaGlobal5->isVisible());
     EXPECT_EQ(data::Database::find("data_base"), &session::DataModule_Library->Database1);
     EXPECT_FALSE(session::DataModule_Library->Database1.isConnected());
     EXPECT_FALSE(messages::F_Erro->isVisible());
@@ -70,6 +80,7 @@ TEST_F(ModuleLifetime, DBSyncAdoptsTheConnectionTakesOverTheParametersAndTheLang
     EXPECT_EQ(sessionRowCount(host), 0) << "the rows are read once";
     EXPECT_EQ(session::DataModule_Library->siLangDispatcher_Main.activeLanguage(), 3);
     EXPECT_EQ(english("messages::TF_Erro", kCopy), "Copy technical information");
+    EXPECT_EQ(english("search::OrdenaColuna", "Erro no filtro!"), "Filter error!");
     QApplication::processEvents(); // open windows retranslate on the posted LanguageChange
     EXPECT_EQ(messages::F_Erro->Copiarinformaestcnicas1->text(), "Copy technical information");
 }
@@ -125,6 +136,17 @@ TEST_F(ModuleLifetime, LibExitDestroysInCreationOrderClearingEachReferenceFirst)
     module::DBSync(connect({{"LANGUAGE", "3"}}));
     module::Ex_F_PreEtiqueta(false); // non-modal: lives until LibExit
     QStringList order;
+    module::ModuleApplication* app = module::application();
+    QObject::connect(app->F_PesquisaGlobal.data(), &QObject::destroyed, [&] { order << "F_PesquisaGlobal"; });
+    QObject::connect(app->F_PesquisaGlobal2.data(), &QObject::destroyed, [&] {
+        order << "F_PesquisaGlobal2";
+        EXPECT_TRUE(module::application()->F_PesquisaGlobal2.isNull());
+        EXPECT_FALSE(module::application()->F_PesquisaGlobal5.isNull());
+    });
+    QObject::connect(app->F_PesquisaGlobal5.data(), &QObject::destroyed,
+                     [&] { order << "F_PesquisaGlobal5"; });
+    QObject::connect(app->F_PesquisaGlobal5Report.data(), &QObject::destroyed,
+                     [&] { order << "F_PesquisaGlobal5Report"; });
     QObject::connect(messages::F_Erro, &QObject::destroyed, [&] {
         order << "F_Erro";
         EXPECT_EQ(messages::F_Erro, nullptr);
@@ -138,7 +160,9 @@ TEST_F(ModuleLifetime, LibExitDestroysInCreationOrderClearingEachReferenceFirst)
     QObject::connect(module::application(), &QObject::destroyed, [&] { order << "application"; });
 
     module::LibExit();
-    EXPECT_EQ(order, (QStringList{"F_Erro", "DataModule_Library", "F_PreEtiqueta", "application"}));
+    EXPECT_EQ(order, (QStringList{"F_PesquisaGlobal", "F_PesquisaGlobal2", "F_PesquisaGlobal5",
+                                  "F_PesquisaGlobal5Report", "F_Erro", "DataModule_Library", "F_PreEtiqueta",
+                                  "application"}));
     EXPECT_FALSE(module::isStarted());
     EXPECT_TRUE(prelabel::F_PreEtiqueta.isNull());
     EXPECT_EQ(data::Database::find("data_base"), nullptr);

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "data/Query.h"
+#include "data/Variant.h"
+#include "framework/DataSource.h"
+#include "framework/GridColumn.h"
+#include "search/SearchStatement.h"
+
+#include <QDialog>
+
+#include <memory>
+
+class QAction;
+class QMenu;
+class QAbstractButton;
+
+// The form's generated class.
+namespace Ui {
+class SearchDialog;
+}
+
+namespace search {
+
+// A grid column for a field of a search dialog's query, titled with its name.
+framework::GridColumn fieldColumn(const data::FieldInfo& field);
+
+// The search style a caller asks for.
+enum pgStyle { pgSingle = 0, pgWordSearch = 1 };
+
+// What sets one member of the single-choice search dialogs apart; each
+// difference between them is one field here.
+struct SearchTraits {
+    QStringList operators;       // in the order the list shows them
+    bool searchInToolBar = true; // B_Localiza in the tool bar, else B_Pesquisa in the panel
+    bool searchNeedsText = true; // the search button only with search text
+    bool hideRowid = true;       // "ROWID" neither offered nor shown
+    bool singleRowAcceptance = true;
+    bool enterInGridAccepts = false;
+    bool titleClickSorts = true; // rewrites the sort area of the statement
+};
+
+// The single-choice search dialog shared by TF_PesquisaGlobal5 and
+// TF_PesquisaGlobal2: the caller's statement as an inline view in a grid, a
+// one-field search that replaces the filter area, title clicks that replace
+// the sort area, and the chosen row's field handed back.
+class SearchDialog : public QDialog {
+    Q_OBJECT
+public:
+    ~SearchDialog() override;
+
+    std::unique_ptr<::Ui::SearchDialog> ui;
+    data::Query Query{QStringLiteral("Data_Base")};
+    framework::DataSource DataSource1{Query};
+    QMenu* PopupMenu1;
+    QAction* Pesquisar1;
+    QAction* OK1;
+    QAction* Cancela1;
+    QMenu* PopupMenu2;
+    QAction* Localizar1;
+
+    // The search button of this member (B_Localiza or B_Pesquisa).
+    QAbstractButton* searchButton() const;
+    CaseMode caseMode() const;
+
+    // Searches with the field, operator, case mode and text shown.
+    void search();
+    // Sorts ascending by the grid column's field.
+    void sortByColumn(int column);
+
+protected:
+    SearchDialog(SearchTraits traits, QWidget* parent);
+
+    // Runs `lines`, shows the dialog modally and returns field `resultField`
+    // (1-based) of the chosen row, or null on Cancel. The query is closed on
+    // every way out.
+    data::Variant run(const QStringList& lines, int resultField, int defaultField, int defaultOperator,
+                      pgStyle style);
+
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    // Whether a search may run now (a member may first ask the operator).
+    virtual bool readyToSearch() { return true; }
+    // The statement a search runs, given its condition line.
+    virtual QStringList searchStatement(const QString& conditionLine) const;
+    void reopen(const QStringList& lines);
+    // Makes the grid's columns from the query's fields after every open.
+    virtual void queryAfterOpen();
+    // A double-click on a row (default: choose it).
+    virtual void rowDoubleClicked();
+
+private:
+    void buildMenus();
+    void connectControls();
+    void setupPanel(pgStyle style, int defaultField, int defaultOperator);
+    bool offersField(const QString& name) const;
+
+    SearchTraits m_traits;
+};
+
+} // namespace search

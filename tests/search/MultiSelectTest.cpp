@@ -1,0 +1,131 @@
+#include "../framework/FormsTestSupport.h"
+#include "../messages/ModalProbe.h"
+#include "framework/DataGrid.h"
+#include "search/TF_PesquisaGlobal5Report.h"
+#include "ui_SearchDialog.h"
+#include "ui_TF_PesquisaGlobal5Report.h"
+
+#include <functional>
+
+using search::TF_PesquisaGlobal5Report;
+
+namespace {
+
+// "SEL" first, as callers write it; "ativo" is the active flag.
+const QString kRows = QString::fromUtf8(
+    "select 0 as sel, codigo, descricao, ativo from (values\n"
+    "  ('A1', 'Alcatra', 1), ('A2', 'Acém', 1), ('A3', 'Alcatra Velha', 0), ('B1', 'Bisteca', 1)) v(codigo, "
+    "descricao, ativo)");
+
+class MultiSelectTest : public formstest::FormsDatabaseTest {
+protected:
+    // Opens the dialog while `body` works it; whatever is left open is
+    // cancelled.
+    std::optional<QStringList> open(bool multi, const std::function<void(TF_PesquisaGlobal5Report*)>& body,
+                                    const QString& sql = kRows) {
+        dialog.parametrosPesquisa.Sql = sql;
+        dialog.parametrosPesquisa.utilizaMultiplasSelecao = multi;
+        ModalProbe<TF_PesquisaGlobal5Report> probe([&](TF_PesquisaGlobal5Report* d) {
+            body(d);
+            if (d->isVisible())
+                d->ui->B_Cancela->click();
+        });
+        auto chosen = dialog.Open();
+        answered = probe.answered();
+        return chosen;
+    }
+    void searchFor(TF_PesquisaGlobal5Report* d, const QString& text) {
+        d->ui->Word_Search->setText(text);
+        d->ui->B_Localiza->click();
+    }
+    formstest::ErrorCapture errors;
+    TF_PesquisaGlobal5Report dialog;
+    int answered = 0;
+};
+
+} // namespace
+
+TEST_F(MultiSelectTest, OpensOnActiveRowsWithTheFlagAndSelHiddenFromTheFieldList) {
+    auto chosen = open(true, [&](TF_PesquisaGlobal5Report* d) {
+        EXPECT_TRUE(d->panels->pnlAtivo->isVisible());
+        EXPECT_TRUE(d->panels->pnlMultiplasSelecao->isVisible());
+        EXPECT_EQ(d->ui->ComboBox1->count(), 2);
+        EXPECT_EQ(d->ui->ComboBox1->currentText(), "DESCRICAO");
+        EXPECT_EQ(d->ui->ComboBox2->currentData().toString(), "Contendo");
+        EXPECT_EQ(d->Query.recordCount(), 3) << "only active rows at first";
+        EXPECT_EQ(d->Query.sql().last(), R"( AND "ativo" = 1 )");
+        d->panels->chkInativos->click(); // both ticked: every row
+        EXPECT_EQ(d->Query.recordCount(), 4);
+        d->panels->chkAtivos->click(); // only inactive: one row, chosen at once
+        EXPECT_FALSE(d->isVisible());
+    });
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_EQ(*chosen, QStringList{"A3"}) << "the only row, though not marked";
+    EXPECT_EQ(dialog.parametrosPesquisa.Sql, "") << "defaults restored after OK";
+    EXPECT_TRUE(dialog.parametrosPesquisa.nomeCampoAtivo.isEmpty());
+}
+
+TEST_F(MultiSelectTest, ReturnsTheMarkedRowsAndAnEmptyListWhenNoneIsMarked) {
+    auto marked = open(true, [&](TF_PesquisaGlobal5Report* d) {
+        d->panels->chkInativos->click();
+        d->markRows(TF_PesquisaGlobal5Report::Marking::All);
+        d->Query.moveTo(1);
+        d->markRows(TF_PesquisaGlobal5Report::Marking::Invert); // none marked
+        EXPECT_EQ(d->Query.recNo(), 1) << "back on the remembered row";
+        d->Query.edit();
+        d->Query.setValue("SEL", 1);
+        d->Query.post();
+        d->Query.moveTo(3);
+        emit d->ui->DBGrid1->doubleClicked(d->ui->DBGrid1->indexOfQueryRow(3, 1)); // marks and chooses
+    });
+    ASSERT_TRUE(marked.has_value());
+    EXPECT_EQ(*marked, (QStringList{"A2", "B1"}));
+    EXPECT_EQ(answered, 1);
+
+    auto none = open(true, [&](TF_PesquisaGlobal5Report* d) {
+        d->markRows(TF_PesquisaGlobal5Report::Marking::All);
+        d->markRows(TF_PesquisaGlobal5Report::Marking::None);
+        d->ui->B_OK->click();
+    });
+    ASSERT_TRUE(none.has_value()) << "an empty list, not none";
+    EXPECT_TRUE(none->isEmpty());
+    EXPECT_TRUE(errors.errors.isEmpty()) << errors.errors.join("\n").toStdString();
+}
+
+TEST_F(MultiSelectTest, NeitherSituationTickedAsksAndRunsNothing) {
+    open(true, [&](TF_PesquisaGlobal5Report* d) {
+        d->panels->chkAtivos->click(); // neither ticked now
+        EXPECT_EQ(dialogs.texts,
+                  QStringList{QString::fromUtf8("Informe uma das situações, \"Ativo\" ou \"Inativo\" !")});
+        EXPECT_EQ(d->Query.recordCount(), 3) << "the last result stays";
+        EXPECT_EQ(d->Query.sql().last(), R"( AND "ativo" = 1 )");
+    });
+    EXPECT_EQ(answered, 1);
+}
+
+TEST_F(MultiSelectTest, SingleModeReturnsTheCurrentRowAndCancelGivesNone) {
+    auto chosen = open(false, [&](TF_PesquisaGlobal5Report* d) {
+        EXPECT_FALSE(d->panels->pnlMultiplasSelecao->isVisible());
+        d->Query.moveTo(1);
+        d->ui->B_OK->click();
+    });
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_EQ(*chosen, QStringList{"0"}) << "ResultField 1 counts every field in single mode";
+    dialog.parametrosPesquisa.ResultField = 2;
+    dialog.parametrosPesquisa.nomeCampoAtivo = "ATIVO";
+    EXPECT_FALSE(open(false, [](TF_PesquisaGlobal5Report*) {}).has_value());
+    EXPECT_EQ(dialog.parametrosPesquisa.ResultField, 1) << "defaults restored after Cancel";
+}
+
+TEST_F(MultiSelectTest, AFailureInsideOpenIsSwallowedAndTheDefaultsRestored) {
+    dialog.parametrosPesquisa.ResultField = 4;
+    auto chosen = open(
+        true, [](TF_PesquisaGlobal5Report*) { ADD_FAILURE() << "no dialog on failure"; },
+        "select 0 as sel, no_such_column from (values (1)) v(x)");
+    EXPECT_FALSE(chosen.has_value());
+    EXPECT_EQ(answered, 0);
+    EXPECT_EQ(dialog.parametrosPesquisa.ResultField, 1);
+    EXPECT_FALSE(dialog.Query.isOpen());
+    EXPECT_TRUE(errors.errors.isEmpty()) << "not shown";
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
