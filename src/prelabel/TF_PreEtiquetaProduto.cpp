@@ -128,8 +128,8 @@ void TF_PreEtiquetaProduto::colunasProdutos(bool modoPecas) {
     if (!modoPecas)
         gerar.background = kDestaque;
     const QStringList legendas{QString(),        tr("Família"), tr("Produto"),  tr("Descrição"),
-                              tr("Programado"), tr("Un"),      tr("Peso"),     tr("Existentes"),
-                              tr("Sugerido"),   tr("Gerar"),   tr("Impressos")};
+                               tr("Programado"), tr("Un"),      tr("Peso"),     tr("Existentes"),
+                               tr("Sugerido"),   tr("Gerar"),   tr("Impressos")};
     QList<framework::GridColumn> colunas{
         sel,
         familia,

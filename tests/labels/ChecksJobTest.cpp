@@ -2,9 +2,9 @@
 // steps together, from the job record to the bytes on the port. A refused
 // label is neither recorded nor printed, and the job goes on.
 #include "CheckFixtures.h"
+#include "FifoPrinter.h"
 #include "LabelTestSupport.h"
 #include "LayoutFixtures.h"
-#include "FifoPrinter.h"
 
 #include "data/Query.h"
 
