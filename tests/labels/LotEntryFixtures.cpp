@@ -83,7 +83,9 @@ double novoProduto() {
     data::Transaction tx(data::Database::get(kSu));
     reservaIds();
     const double seq =
-        valor(QStringLiteral("SELECT COALESCE(MAX(sequencial_produto), 0) + 1 FROM torel_ven.produto"))
+        // Below the ranges that other fixtures reserve by process id (1e9 on).
+        valor(QStringLiteral("SELECT COALESCE(MAX(sequencial_produto), 0) + 1 FROM torel_ven.produto"
+                             " WHERE sequencial_produto < 900000000"))
             .toDouble();
     executa(QStringLiteral(
                 "INSERT INTO torel_ven.produto (sequencial_produto, codigo_produto, descricao, "

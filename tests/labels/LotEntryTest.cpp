@@ -450,7 +450,7 @@ TEST_F(LotEntry, ReprocessingMarksThePredecessorAndAFailedPrintUndoesEverything)
     ASSERT_EQ(movimentosAoImprimir.size(), 3);
     // The store comes from the product's material when the entry has none.
     EXPECT_EQ(movimentosAoImprimir[1], QStringLiteral("incluir|%1|1|%2|18.35|%3|1|PRO|S|0")
-                                           .arg(produto)
+                                           .arg(produto, 0, 'f', 0)
                                            .arg(anterior)
                                            .arg(idAnterior, 0, 'f', 0));
     EXPECT_EQ(lugarAoImprimir, "1/1/1");
