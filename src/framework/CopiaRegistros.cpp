@@ -20,4 +20,22 @@ void CopiaRegistros(data::Query& target, data::Query& source) {
     }
 }
 
+void preparaTabelaCriterios(data::Query& query) {
+    query.setSql(QStringList{
+        QStringLiteral("select  rpad(' ',2) conector, "),
+        QStringLiteral("           rpad(' ',30) campo,"),
+        QStringLiteral("           rpad(' ',15) operador,"),
+        QStringLiteral("           rpad(' ',40) valor1,"),
+        QStringLiteral("           rpad(' ',40) valor2"),
+        QStringLiteral("    from dual"),
+        QStringLiteral("where 1 = 0"),
+    });
+    query.setUpdateSql(data::Query::UpdateKind::Modify,
+                       {QStringLiteral("/* inserido para permitir alterar */")});
+    query.setUpdateSql(data::Query::UpdateKind::Insert,
+                       {QStringLiteral("/* inserido para permitir inserir */")});
+    query.setUpdateSql(data::Query::UpdateKind::Delete,
+                       {QStringLiteral("/* inserido para permitir excluir */")});
+}
+
 } // namespace framework

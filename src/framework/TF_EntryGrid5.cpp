@@ -1,6 +1,7 @@
 #include "framework/TF_EntryGrid5.h"
 
 #include "framework/ClauseMarkers.h"
+#include "framework/CopiaRegistros.h"
 #include "framework/DataGrid.h"
 #include "framework/EventHandler.h"
 #include "framework/FormSupport.h"
@@ -19,19 +20,6 @@
 namespace framework {
 
 namespace {
-
-// The criteria table of the filter dialog: five columns, no rows; its rows
-// live only in the cache, and its update statements are comments that let
-// the cache be edited without anything reaching the server.
-const QStringList kCriterioSql{
-    QStringLiteral("select  rpad(' ',2) conector, "),
-    QStringLiteral("           rpad(' ',30) campo,"),
-    QStringLiteral("           rpad(' ',15) operador,"),
-    QStringLiteral("           rpad(' ',40) valor1,"),
-    QStringLiteral("           rpad(' ',40) valor2"),
-    QStringLiteral("    from dual"),
-    QStringLiteral("where 1 = 0"),
-};
 
 // The server's own name of a field of the query, for writing into its SQL;
 // empty when the query has no such field.
@@ -59,13 +47,7 @@ TF_EntryGrid5::TF_EntryGrid5(QWidget* parent)
     separator->setFixedWidth(1);
     ToolBar1->insertWidget(ToolBar1->actions().value(0), separator);
 
-    Q_Criterio_Filtro2.setSql(kCriterioSql);
-    Q_Criterio_Filtro2.setUpdateSql(data::Query::UpdateKind::Modify,
-                                    {QStringLiteral("/* inserido para permitir alterar */")});
-    Q_Criterio_Filtro2.setUpdateSql(data::Query::UpdateKind::Insert,
-                                    {QStringLiteral("/* inserido para permitir inserir */")});
-    Q_Criterio_Filtro2.setUpdateSql(data::Query::UpdateKind::Delete,
-                                    {QStringLiteral("/* inserido para permitir excluir */")});
+    preparaTabelaCriterios(Q_Criterio_Filtro2);
 
     DS_MainTable.listen(DataSource::Event::Opened, this, [this] { MainTableAfterOpen(); });
     DS_MainTable.listen(DataSource::Event::Posted, this, [this] { MainTableAfterPost(); });

@@ -4,6 +4,7 @@
 
 #include "data/DbError.h"
 #include "framework/ClauseMarkers.h"
+#include "framework/CopiaRegistros.h"
 #include "framework/CriteriaControlGrid.h"
 #include "framework/CriterionLines.h"
 #include "framework/CriterionLiterals.h"
@@ -44,21 +45,7 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(QWidget* owner)
     nbDelete = m_ui->nbDelete;
     DBCtrlGrid1 = m_ui->DBCtrlGrid1;
 
-    Q_Criterio.setSql(QStringList{
-        QStringLiteral("select  rpad(' ',2) conector, "),
-        QStringLiteral("           rpad(' ',30) campo,"),
-        QStringLiteral("           rpad(' ',15) operador,"),
-        QStringLiteral("           rpad(' ',40) valor1,"),
-        QStringLiteral("           rpad(' ',40) valor2"),
-        QStringLiteral("    from dual"),
-        QStringLiteral("where 1 = 0"),
-    });
-    Q_Criterio.setUpdateSql(data::Query::UpdateKind::Modify,
-                            {QStringLiteral("/* inserido para permitir alterar */")});
-    Q_Criterio.setUpdateSql(data::Query::UpdateKind::Insert,
-                            {QStringLiteral("/* inserido para permitir inserir */")});
-    Q_Criterio.setUpdateSql(data::Query::UpdateKind::Delete,
-                            {QStringLiteral("/* inserido para permitir excluir */")});
+    preparaTabelaCriterios(Q_Criterio);
     Q_Criterio.onNewRecord = [this](data::Query& q) { Q_CriterioAfterInsert(q); };
 
     connect(B_OK, &QToolButton::clicked, this, handler(this, [this] { B_OK1Click(); }));
