@@ -9,6 +9,7 @@
 #include "framework/QueryTableModel.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QStyledItemDelegate>
 
 namespace framework {
@@ -42,6 +43,7 @@ constexpr int kFooterHeight = 22;
 
 DataGrid::DataGrid(GridKind kind, QWidget* parent) : QTreeView(parent), m_kind(kind) {
     setRootIsDecorated(false);
+    setIndentation(0); // a group's rows stand in the columns, not indented (a narrow tick column stays whole)
     setItemsExpandable(false);
     setUniformRowHeights(true);
     setAllColumnsShowFocus(false);
@@ -265,6 +267,36 @@ void DataGrid::currentChanged(const QModelIndex& current, const QModelIndex& pre
         if (row >= 0 && row != q.recNo())
             q.moveTo(row);
     });
+}
+
+void DataGrid::keyPressEvent(QKeyEvent* event) {
+    // With no row below, the down arrow cannot leave the record being
+    // inserted, which is what stores it: the arrow stores it instead, so that
+    // the operator keeps to the keyboard.
+    data::Query* q = dataset();
+    if (q && event->key() == Qt::Key_Down && event->modifiers() == Qt::NoModifier && q->isOpen() &&
+        q->state() == data::Query::State::Insert && q->insertRow() >= 0 &&
+        toTable(currentIndex()).row() == q->insertRow() && !indexBelow(currentIndex()).isValid()) {
+        runHandler(this, [q] { q->post(); });
+        return;
+    }
+    QTreeView::keyPressEvent(event);
+}
+
+void DataGrid::drawRow(QPainter* painter, const QStyleOptionViewItem& option,
+                       const QModelIndex& index) const {
+    if (!m_grouped || !m_grouped->isGroupRow(index)) {
+        QTreeView::drawRow(painter, option, index);
+        return;
+    }
+    // A group's title row spans the shown columns. QTreeView draws a spanned
+    // row from model column 0 alone and paints nothing when that column is
+    // hidden, which the group column often is; so the title cell is painted
+    // here over the width of every shown column, whichever column holds it.
+    QStyleOptionViewItem title = option;
+    title.rect = QRect(-header()->offset(), option.rect.top(), header()->length(), option.rect.height());
+    title.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
+    itemDelegate()->paint(painter, title, index.sibling(index.row(), m_grouped->titleColumn()));
 }
 
 void DataGrid::followQuery() {

@@ -22,7 +22,8 @@ class QueryTableModel;
 // columns, editable cells, cell colours, sort indicators, an optional footer
 // with counts or sums, and optional grouping by one column (the group column
 // hidden, every group always expanded). Moving the focused row moves the
-// query's current row and the other way round.
+// query's current row and the other way round; leaving the record being
+// inserted, or the down arrow on it when no row lies below, stores it.
 class DataGrid : public QTreeView {
     Q_OBJECT
 public:
@@ -77,6 +78,9 @@ signals:
 
 protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void drawRow(QPainter* painter, const QStyleOptionViewItem& option,
+                 const QModelIndex& index) const override;
     void updateGeometries() override;
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;

@@ -127,9 +127,7 @@ QVariant GroupedModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid())
         return {};
     if (index.internalId() == kGroupRow) {
-        // The title stands in the first column that is not the (hidden) group column.
-        const int titleColumn = m_groupColumn == 0 ? 1 : 0;
-        if (index.column() == titleColumn && role == Qt::DisplayRole)
+        if (index.column() == titleColumn() && role == Qt::DisplayRole)
             return m_groups[index.row()].title;
         return {};
     }

@@ -13,14 +13,16 @@ class QueryTableModel;
 
 // The rows of a table model grouped by the value of one of its columns: one
 // top-level row per group (in the order of the group values), the group's
-// rows under it in their own order. The group rows carry the column's caption
-// and value in the first column; every other cell is the table model's.
+// rows under it in their own order. A group row carries the column's caption
+// and value in its title column, the first column other than the group
+// column; every other cell is the table model's.
 class GroupedModel : public QAbstractItemModel {
     Q_OBJECT
 public:
     GroupedModel(QueryTableModel& table, int groupColumn, QObject* parent = nullptr);
 
     int groupColumn() const { return m_groupColumn; }
+    int titleColumn() const { return m_groupColumn == 0 ? 1 : 0; }
     // The table model's row behind an index; -1 for a group row.
     int tableRow(const QModelIndex& index) const;
     QModelIndex indexOfTableRow(int row, int column) const;

@@ -5,6 +5,7 @@
 #include "framework/QueryTableModel.h"
 
 #include <QHeaderView>
+#include <QTest>
 
 using framework::DataGrid;
 using framework::DataSource;
@@ -117,6 +118,21 @@ TEST_F(GridTest, FollowsTheQuerysCurrentRowBothWays) {
     EXPECT_EQ(grid.model()->rowCount(), 0);
 }
 
+TEST_F(GridTest, TheDownArrowStoresTheRecordBeingInsertedWhenNoRowLiesBelow) {
+    query.last();
+    query.append();
+    query.setValue("ID", 4);
+    QTest::keyClick(&grid, Qt::Key_Down);
+    EXPECT_EQ(query.state(), data::Query::State::Browse);
+    EXPECT_EQ(query.recordCount(), 4);
+    EXPECT_EQ(grid.queryRow(grid.currentIndex()), 3);
+
+    query.moveTo(0); // a row below: the arrow only moves
+    QTest::keyClick(&grid, Qt::Key_Down);
+    EXPECT_EQ(query.recNo(), 1);
+    EXPECT_EQ(query.recordCount(), 4);
+}
+
 TEST_F(GridTest, GroupsByAColumnWithTheGroupColumnHiddenAndGroupsExpanded) {
     grid.setGroupedBy("FAMILIA");
     ASSERT_TRUE(grid.isGrouped());
@@ -155,4 +171,38 @@ TEST_F(GridTest, PaintsCellsInTheColourTheHookGives) {
     EXPECT_TRUE(normals.contains(grid.palette().color(QPalette::AlternateBase)));
     const QRect cell = grid.visualRect(grid.indexOfQueryRow(1, 3));
     EXPECT_EQ(picture.pixelColor(cell.left() + 2, cell.center().y()), QColor(Qt::yellow));
+}
+
+// The title row of a group is drawn across the shown columns whichever column
+// the rows are grouped by, the first one (hidden as every group column) too.
+TEST_F(GridTest, PaintsEachGroupsTitleAcrossTheShownColumns) {
+    QList<GridColumn> columns = grid.gridColumns();
+    QList<GridColumn> familyFirst = columns;
+    familyFirst.move(1, 0);
+    grid.resize(800, 300);
+    grid.show();
+    for (const QList<GridColumn>& layout : {columns, familyFirst}) {
+        grid.setColumns(layout);
+        grid.setGroupedBy("FAMILIA");
+        const int groupColumn = grid.columnOfField("FAMILIA");
+        SCOPED_TRACE(groupColumn);
+        ASSERT_TRUE(grid.isColumnHidden(groupColumn));
+        const int firstShown = groupColumn == 0 ? 1 : 0;
+        const QModelIndex group = grid.model()->index(0, 0);
+        const QRect firstRow = grid.visualRect(grid.model()->index(0, firstShown, group));
+        ASSERT_TRUE(firstRow.isValid());
+        const QImage picture = grid.viewport()->grab().toImage();
+        int left = picture.width(), right = -1;
+        for (int y = firstRow.top() - firstRow.height(); y < firstRow.top(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                if (picture.pixelColor(x, y).lightness() < 100) {
+                    left = qMin(left, x);
+                    right = qMax(right, x);
+                }
+        ASSERT_GE(right, 0) << "the group's title row is blank";
+        EXPECT_LT(left, grid.header()->sectionSize(firstShown))
+            << "the title starts in the first shown column";
+        EXPECT_GT(right, grid.header()->sectionSize(firstShown))
+            << "the title spans past the first shown column";
+    }
 }
