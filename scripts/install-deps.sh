@@ -14,6 +14,9 @@ packages=(
   # the label preview: bar codes, the printer font's stand-in, and the tests' bar code reader
   libzint-dev fonts-dejavu-extra libzxing-dev
   poppler-utils
+  # the host program worked as an operator would, for the end-to-end test and the demo's pictures:
+  # a session bus, the accessibility bus and its Python client, synthetic input, screen pictures
+  dbus-daemon at-spi2-core python3-pyatspi xdotool imagemagick
 )
 
 missing=()
