@@ -3,8 +3,17 @@
 # cluster (/tmp/plpg-demo) and opens the pre-label window in the stand-in host
 # program. Without a display the host runs under Xvfb, saves a picture of the
 # screen to /tmp/prelabel-demo.png after a few seconds and ends by itself.
+#
+# demo.sh --pictures: takes the README's pictures of the three windows into
+# docs/, opening them on a virtual screen as an operator would.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+pictures=false
+if [[ ${1:-} == --pictures ]]; then
+  pictures=true
+  shift
+fi
 
 DEMO_DIR=/tmp/plpg-demo
 SHOT=/tmp/prelabel-demo.png
@@ -18,7 +27,9 @@ eval "$(bash scripts/pg.sh env "$DEMO_DIR")"
 
 host=("$BUILD/host/erp-host" --module "$BUILD/src/module/libprelabel.so" "$@")
 status=0
-if [[ -n ${DISPLAY:-} ]]; then
+if $pictures; then
+  /usr/bin/python3 scripts/lib/pictures.py docs "${host[@]}" || status=$?
+elif [[ -n ${DISPLAY:-} ]]; then
   "${host[@]}" || status=$?
 else
   rm -f "$SHOT"
