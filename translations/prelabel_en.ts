@@ -502,14 +502,6 @@
         <translation>&amp;Search</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancela</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
         <source>Localizar</source>
         <translation>Find</translation>
     </message>
@@ -610,14 +602,6 @@
         <translation>&amp;Search</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancela</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
         <source>&amp;Localizar</source>
         <translation>&amp;Find</translation>
     </message>
@@ -627,6 +611,90 @@
     <message>
         <source>Erro no filtro!</source>
         <translation>Filter error!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ProcessarContabilizacaoInconsistencia</name>
+    <message>
+        <source>&amp;Imprime</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <source>Imprimir o relatório</source>
+        <translation>Print the report</translation>
+    </message>
+</context>
+<context>
+    <name>accounting::RelatorioInconsistencias</name>
+    <message>
+        <source>Relação Inconsistências Contabilização</source>
+        <translation>Accounting Inconsistencies Report</translation>
+    </message>
+    <message>
+        <source>Empresa:</source>
+        <translation>Company:</translation>
+    </message>
+    <message>
+        <source>Período:</source>
+        <translation>Period:</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Chave</source>
+        <translation>Key</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Documento</source>
+        <translation>Document</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Emissão:</source>
+        <translation>Issued:</translation>
+    </message>
+    <message>
+        <source>Pag.:</source>
+        <translation>Page:</translation>
+    </message>
+</context>
+<context>
+    <name>accounting::TF_ProcessarContabilizacaoInconsistencia</name>
+    <message>
+        <source>%1 a %2</source>
+        <translation>%1 to %2</translation>
+    </message>
+    <message>
+        <source>Inconsistências Contábeis</source>
+        <translation>Accounting Inconsistencies</translation>
+    </message>
+    <message>
+        <source>Nenhuma impressora padrão definida para imprimir o relatório.</source>
+        <translation>No default printer is set up to print the report.</translation>
+    </message>
+</context>
+<context>
+    <name>search::SearchDialogBase</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancela</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 </TS>

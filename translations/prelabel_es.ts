@@ -502,14 +502,6 @@
         <translation>&amp;Buscar</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancela</source>
-        <translation>Cancela</translation>
-    </message>
-    <message>
         <source>Localizar</source>
         <translation>Localizar</translation>
     </message>
@@ -610,14 +602,6 @@
         <translation>&amp;Buscar</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancela</source>
-        <translation>Cancela</translation>
-    </message>
-    <message>
         <source>&amp;Localizar</source>
         <translation>&amp;Localizar</translation>
     </message>
@@ -627,6 +611,90 @@
     <message>
         <source>Erro no filtro!</source>
         <translation>¡Error en el filtro!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ProcessarContabilizacaoInconsistencia</name>
+    <message>
+        <source>&amp;Imprime</source>
+        <translation>&amp;Imprime</translation>
+    </message>
+    <message>
+        <source>Imprimir o relatório</source>
+        <translation>Imprimir el informe</translation>
+    </message>
+</context>
+<context>
+    <name>accounting::RelatorioInconsistencias</name>
+    <message>
+        <source>Relação Inconsistências Contabilização</source>
+        <translation>Relación de Inconsistencias de Contabilización</translation>
+    </message>
+    <message>
+        <source>Empresa:</source>
+        <translation>Empresa:</translation>
+    </message>
+    <message>
+        <source>Período:</source>
+        <translation>Período:</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Chave</source>
+        <translation>Clave</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Especie</translation>
+    </message>
+    <message>
+        <source>Documento</source>
+        <translation>Documento</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Emissão:</source>
+        <translation>Emisión:</translation>
+    </message>
+    <message>
+        <source>Pag.:</source>
+        <translation>Pág.:</translation>
+    </message>
+</context>
+<context>
+    <name>accounting::TF_ProcessarContabilizacaoInconsistencia</name>
+    <message>
+        <source>%1 a %2</source>
+        <translation>%1 a %2</translation>
+    </message>
+    <message>
+        <source>Inconsistências Contábeis</source>
+        <translation>Inconsistencias Contables</translation>
+    </message>
+    <message>
+        <source>Nenhuma impressora padrão definida para imprimir o relatório.</source>
+        <translation>No hay ninguna impresora predeterminada para imprimir el informe.</translation>
+    </message>
+</context>
+<context>
+    <name>search::SearchDialogBase</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancela</source>
+        <translation>Cancela</translation>
     </message>
 </context>
 </TS>

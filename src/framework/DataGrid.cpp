@@ -16,7 +16,8 @@ namespace framework {
 
 namespace {
 
-// Paints each cell in the colour the grid's cell-colour hook gives it.
+// Paints each cell in the colours the grid's cell-colour and text-colour
+// hooks give it.
 class GridDelegate : public QStyledItemDelegate {
 public:
     explicit GridDelegate(DataGrid& grid) : QStyledItemDelegate(&grid), m_grid(grid) {}
@@ -24,8 +25,13 @@ public:
 protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
         QStyledItemDelegate::initStyleOption(option, index);
-        if (!m_grid.cellColour() || (m_grid.isGrouped() && !index.parent().isValid()))
-            return; // no hook, or a group row
+        if (m_grid.isGrouped() && !index.parent().isValid())
+            return; // a group row
+        if (m_grid.textColour())
+            if (const QColor text = m_grid.textColour()(index); text.isValid())
+                option->palette.setColor(QPalette::Text, text);
+        if (!m_grid.cellColour())
+            return;
         QColor normal = option->backgroundBrush.style() != Qt::NoBrush ? option->backgroundBrush.color()
                         : option->features & QStyleOptionViewItem::Alternate
                             ? option->palette.color(QPalette::AlternateBase)
@@ -230,6 +236,11 @@ void DataGrid::setSortIndicator(int column, SortIndicator indicator) {
 
 void DataGrid::setCellColour(CellColour colour) {
     m_cellColour = std::move(colour);
+    viewport()->update();
+}
+
+void DataGrid::setTextColour(TextColour colour) {
+    m_textColour = std::move(colour);
     viewport()->update();
 }
 

@@ -68,6 +68,11 @@ public:
 
     void setCellColour(CellColour colour);
     const CellColour& cellColour() const { return m_cellColour; }
+    // The colour of a cell's text outside the selection (an invalid colour:
+    // the grid's own); selected cells keep the highlighted text colour.
+    using TextColour = std::function<QColor(const QModelIndex& index)>;
+    void setTextColour(TextColour colour);
+    const TextColour& textColour() const { return m_textColour; }
 
     // The footer's text under a column; empty without a summary.
     QString footerText(int column) const;
@@ -101,6 +106,7 @@ private:
     QList<GridColumn> m_columns;
     GridFooter* m_footer = nullptr;
     CellColour m_cellColour;
+    TextColour m_textColour;
     int m_sortColumn = -1;
     SortIndicator m_sortIndicator = SortIndicator::None;
     bool m_syncing = false;

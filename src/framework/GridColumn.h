@@ -20,6 +20,7 @@ struct GridColumn {
     QString displayFormat;   // numeric picture, e.g. ",0" or ",0.00;-,0.00"
     QColor background;       // invalid: the grid's own
     QColor headerBackground; // invalid: the header's own
+    Qt::Alignment headerAlignment = Qt::AlignLeft;
     Summary footer = Summary::None;
     QString footerFormat; // numeric picture of the footer value
 

@@ -217,7 +217,7 @@ QVariant QueryTableModel::headerData(int section, Qt::Orientation orientation, i
     if (role == Qt::BackgroundRole && col.headerBackground.isValid())
         return col.headerBackground;
     if (role == Qt::TextAlignmentRole)
-        return QVariant(Qt::AlignLeft | Qt::AlignVCenter);
+        return QVariant(col.headerAlignment | Qt::AlignVCenter);
     return {};
 }
 

@@ -30,11 +30,27 @@ struct ReportElement {
     bool bold = false;
     int fontSize = 10;    // points
     bool autoSize = true; // the width follows the text when printed
+    // A text block: the text wraps within the width and the element grows
+    // downwards with it, and its band with the element.
+    bool wordWrap = false;
+    QString format; // SysDate: Qt's date-time picture; empty: date and time
     bool transparent = false;
     bool enabled = true;
     QImage picture; // Image: stretched to the frame
 
     int right() const { return left + width; }
+
+    // An element standing where it says, with the defaults otherwise.
+    static ReportElement at(const QString& name, Kind kind, int left, int top, int width, int height) {
+        ReportElement e;
+        e.name = name;
+        e.kind = kind;
+        e.left = left;
+        e.top = top;
+        e.width = width;
+        e.height = height;
+        return e;
+    }
 };
 
 // A horizontal strip of the page: the page header, the footer, the column

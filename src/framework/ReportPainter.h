@@ -16,11 +16,18 @@ public:
 
     void setPageNumber(int page) { m_page = page; }
     // Paints a band with its top at `top` (report units from the printable
-    // area's top); `row` is the dataset row for data texts.
-    void paint(const ReportBand& band, int top, const data::Query* dataset = nullptr, int row = -1);
+    // area's top); `row` is the dataset row for data texts, `height` what
+    // bandHeight gave for it (the band's own height when negative).
+    void paint(const ReportBand& band, int top, const data::Query* dataset = nullptr, int row = -1,
+               int height = -1);
+    // The height a band takes for a row: its own, or more when a text block
+    // needs more, but never more than `limit` (the room of an empty page).
+    int bandHeight(const ReportBand& band, const data::Query* dataset, int row, int limit) const;
 
 private:
     QRectF rect(double left, double top, double width, double height) const;
+    QFont fontOf(const ReportElement& e) const;
+    double blockHeight(const ReportElement& e, const QString& text) const;
     QString textOf(const ReportElement& e, const data::Query* dataset, int row) const;
 
     QPainter& m_painter;

@@ -9,6 +9,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QStandardPaths>
 
 #include <cmath>
@@ -19,7 +20,6 @@ namespace framework {
 namespace {
 
 constexpr double kUnitsPerInch = 96.0;
-constexpr double kMarginMm = 10.0;
 
 ReportPreviewer& installedPreviewer() {
     static ReportPreviewer previewer;
@@ -27,14 +27,7 @@ ReportPreviewer& installedPreviewer() {
 }
 
 ReportElement fixed(const QString& name, ReportElement::Kind kind, int left, int top, int width, int height) {
-    ReportElement e;
-    e.name = name;
-    e.kind = kind;
-    e.left = left;
-    e.top = top;
-    e.width = width;
-    e.height = height;
-    return e;
+    return ReportElement::at(name, kind, left, top, width, height);
 }
 
 ReportElement label(const QString& name, const QString& caption, int left, int top) {
@@ -81,8 +74,7 @@ ReportElement& TF_Relatorio_Default5::element(ReportBand& band, const QString& n
 }
 
 QPageLayout TF_Relatorio_Default5::pageLayout() const {
-    return QPageLayout(QPageSize(QPageSize::A4), m_orientation,
-                       QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm), QPageLayout::Millimeter);
+    return QPageLayout(QPageSize(QPageSize::A4), m_orientation, m_margins, QPageLayout::Millimeter);
 }
 
 int TF_Relatorio_Default5::bandWidth() const {
@@ -138,16 +130,19 @@ int TF_Relatorio_Default5::print(QPagedPaintDevice& device) {
         }
     };
     startPage();
+    const int bodyTop = y;
     const int rowCount = rows && detail && detail->enabled ? rows->recordCount() : 0;
     for (int r = 0; r < rowCount; ++r) {
-        if (y + detail->height > footerTop && y > QRBand2.height + (columns ? columns->height : 0)) {
+        // A row grows with its text blocks, up to the room of an empty page.
+        const int height = out.bandHeight(*detail, rows, r, footerTop - bodyTop);
+        if (y + height > footerTop && y > bodyTop) {
             out.paint(QRBand4, footerTop);
             device.newPage();
             ++page;
             startPage();
         }
-        out.paint(*detail, y, rows, r);
-        y += detail->height;
+        out.paint(*detail, y, rows, r, height);
+        y += height;
     }
     out.paint(QRBand4, footerTop);
     painter.end();
@@ -160,6 +155,16 @@ void TF_Relatorio_Default5::writePdf(const QString& fileName) {
     writer.setTitle(QRLabel1().caption);
     writer.setCreator(QStringLiteral("TOREL - Sistemas Corporativos"));
     print(writer);
+}
+
+bool TF_Relatorio_Default5::printDirect() {
+    const QPrinterInfo destination = QPrinterInfo::defaultPrinter();
+    if (destination.isNull())
+        return false;
+    QPrinter printer(destination, QPrinter::HighResolution);
+    printer.setDocName(ReportTitle);
+    print(printer);
+    return true;
 }
 
 void setReportPreviewer(ReportPreviewer previewer) {

@@ -3,6 +3,7 @@
 #include "framework/ReportBand.h"
 
 #include <QDateTime>
+#include <QMarginsF>
 #include <QObject>
 #include <QPageLayout>
 
@@ -42,8 +43,12 @@ public:
 
     QPageLayout::Orientation orientation() const { return m_orientation; }
     void setOrientation(QPageLayout::Orientation orientation) { m_orientation = orientation; }
+    // The page's margins in millimetres (10 on every side unless a report
+    // sets its own).
+    void setMargins(const QMarginsF& millimetres) { m_margins = millimetres; }
     QPageLayout pageLayout() const;
-    // The width of every band, in report units: 718 in portrait.
+    // The width of every band, in report units: 718 in portrait with the
+    // standard margins.
     int bandWidth() const;
 
     // Loads the company logo into the header image, once per report.
@@ -56,6 +61,9 @@ public:
     int print(QPagedPaintDevice& device);
     // Writes the report as a PDF file.
     void writePdf(const QString& fileName);
+    // Sends the report straight to the print system's default printer, with
+    // no preview. False, and nothing printed, when there is no such printer.
+    bool printDirect();
     // Shows the print preview modally (or whatever previewer is installed).
     void preview(QWidget* parent);
 
@@ -67,6 +75,7 @@ protected:
 
 private:
     QPageLayout::Orientation m_orientation = QPageLayout::Portrait;
+    QMarginsF m_margins{10, 10, 10, 10};
     int m_logoTag = 0;
 };
 

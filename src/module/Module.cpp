@@ -1,5 +1,6 @@
 #include "module/Module.h"
 
+#include "accounting/AccountingErrors.h"
 #include "data/DateTime.h"
 #include "framework/EventHandler.h"
 #include "framework/ModalRun.h"
@@ -99,6 +100,8 @@ bool ModuleStartup() {
     g_app->adoptWindow(g_app->F_PesquisaGlobal5Report);
     messages::F_Erro = new messages::TF_Erro;
     g_app->adoptWindow(messages::F_Erro);
+    // Errors of the on-line accounting are answered with its inconsistency list.
+    messages::F_Erro->setAccountingErrorHandler(&accounting::ProcessaErroContabil);
     session::DataModule_Library =
         new session::TDataModule_Library(g_app, session::TDataModule_Library::defaultLocalizerFile(),
                                          [](const QString& text) { framework::showError(nullptr, text); });

@@ -21,7 +21,7 @@ bool isRowid(const QString& fieldName) {
 } // namespace
 
 SearchDialog::SearchDialog(SearchTraits traits, QWidget* parent)
-    : QDialog(parent), ui(std::make_unique<::Ui::SearchDialog>()), m_traits(std::move(traits)) {
+    : SearchDialogBase(parent), ui(std::make_unique<::Ui::SearchDialog>()), m_traits(std::move(traits)) {
     ui->setupUi(this);
     ui->ToolBar2->setBackgroundRole(QPalette::Base); // the white strip of the windows
     for (const QString& op : m_traits.operators)
@@ -34,49 +34,18 @@ SearchDialog::SearchDialog(SearchTraits traits, QWidget* parent)
     ui->DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ui->DBGrid1->installEventFilter(this);
     DataSource1.listen(framework::DataSource::Event::Opened, this, [this] { queryAfterOpen(); });
-    buildMenus();
+    Localizar1 = buildMenus({ui->DBGrid1, ui->Word_Search, ui->B_OK, ui->B_Cancela, searchButton()},
+                            m_traits.searchInToolBar ? tr("&Localizar") : tr("&Pesquisar"), tr("Localizar"));
     connectControls();
 }
 
 SearchDialog::~SearchDialog() = default;
-
-void SearchDialog::buildMenus() {
-    PopupMenu1 = new QMenu(this);
-    Pesquisar1 = PopupMenu1->addAction(m_traits.searchInToolBar ? tr("&Localizar") : tr("&Pesquisar"));
-    Pesquisar1->setShortcut(Qt::Key_F3);
-    PopupMenu1->addSeparator();
-    OK1 = PopupMenu1->addAction(tr("OK"));
-    OK1->setShortcut(Qt::Key_Return);
-    OK1->setShortcutContext(Qt::WidgetShortcut); // Enter in the search text searches
-    Cancela1 = PopupMenu1->addAction(tr("Cancela"));
-    Cancela1->setShortcut(Qt::Key_Escape);
-    addAction(Pesquisar1);
-    ui->DBGrid1->addAction(OK1);
-    setContextMenuPolicy(Qt::CustomContextMenu);
-    ui->DBGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
-    auto popup1 = [this](const QPoint&) { PopupMenu1->popup(QCursor::pos()); };
-    connect(this, &QWidget::customContextMenuRequested, this, popup1);
-    connect(ui->DBGrid1, &QWidget::customContextMenuRequested, this, popup1);
-
-    PopupMenu2 = new QMenu(this);
-    Localizar1 = PopupMenu2->addAction(tr("Localizar"));
-    ui->Word_Search->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(ui->Word_Search, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint&) { PopupMenu2->popup(QCursor::pos()); });
-}
 
 void SearchDialog::connectControls() {
     connect(ui->B_OK, &QAbstractButton::clicked, this, [this] { done(QDialog::Accepted); });
     connect(ui->B_Cancela, &QAbstractButton::clicked, this, [this] { done(QDialog::Rejected); });
     connect(ui->DBGrid1, &QAbstractItemView::doubleClicked, this,
             framework::handler(this, [this] { rowDoubleClicked(); }));
-    connect(OK1, &QAction::triggered, this, [this] { ui->B_OK->click(); });
-    connect(Cancela1, &QAction::triggered, this, [this] { ui->B_Cancela->click(); });
-    connect(Pesquisar1, &QAction::triggered, this, [this] { searchButton()->click(); });
-    connect(Localizar1, &QAction::triggered, this, [this] {
-        searchButton()->click();
-        ui->DBGrid1->setFocus();
-    });
     connect(ui->Word_Search, &QLineEdit::returnPressed, this, [this] { searchButton()->click(); });
     if (m_traits.searchNeedsText)
         connect(ui->Word_Search, &QLineEdit::textChanged, this,

@@ -2,16 +2,13 @@
 
 #include "data/Query.h"
 #include "data/Variant.h"
-#include "framework/DataSource.h"
 #include "framework/GridColumn.h"
+#include "search/SearchDialogBase.h"
 #include "search/SearchStatement.h"
-
-#include <QDialog>
 
 #include <memory>
 
 class QAction;
-class QMenu;
 class QAbstractButton;
 
 // The form's generated class.
@@ -43,19 +40,12 @@ struct SearchTraits {
 // TF_PesquisaGlobal2: the caller's statement as an inline view in a grid, a
 // one-field search that replaces the filter area, title clicks that replace
 // the sort area, and the chosen row's field handed back.
-class SearchDialog : public QDialog {
+class SearchDialog : public SearchDialogBase {
     Q_OBJECT
 public:
     ~SearchDialog() override;
 
     std::unique_ptr<::Ui::SearchDialog> ui;
-    data::Query Query{QStringLiteral("Data_Base")};
-    framework::DataSource DataSource1{Query};
-    QMenu* PopupMenu1;
-    QAction* Pesquisar1;
-    QAction* OK1;
-    QAction* Cancela1;
-    QMenu* PopupMenu2;
     QAction* Localizar1;
 
     // The search button of this member (B_Localiza or B_Pesquisa).
@@ -90,7 +80,6 @@ protected:
     virtual void rowDoubleClicked();
 
 private:
-    void buildMenus();
     void connectControls();
     void setupPanel(pgStyle style, int defaultField, int defaultOperator);
     bool offersField(const QString& name) const;

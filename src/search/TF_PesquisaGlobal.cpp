@@ -45,14 +45,15 @@ void OrdenaColuna(framework::DataGrid& grid, int column) {
 }
 
 TF_PesquisaGlobal::TF_PesquisaGlobal(QWidget* parent)
-    : QDialog(parent), ui(std::make_unique<::Ui::TF_PesquisaGlobal>()) {
+    : SearchDialogBase(parent), ui(std::make_unique<::Ui::TF_PesquisaGlobal>()) {
     ui->setupUi(this);
     setObjectName(QStringLiteral("F_PesquisaGlobal"));
     ui->ToolBar2->setBackgroundRole(QPalette::Base);
     ui->DBGrid1->setDataSource(&DataSource1);
     ui->DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DataSource1.listen(framework::DataSource::Event::Opened, this, [this] { queryAfterOpen(); });
-    buildMenus();
+    Pesquisar2 = buildMenus({ui->DBGrid1, ui->Word_Search, ui->B_OK, ui->B_Cancela, ui->B_Pesquisa},
+                            tr("&Pesquisar"), tr("&Localizar"));
     connect(ui->B_OK, &QAbstractButton::clicked, this, [this] { done(QDialog::Accepted); });
     connect(ui->B_Cancela, &QAbstractButton::clicked, this, [this] { done(QDialog::Rejected); });
     connect(ui->DBGrid1, &QAbstractItemView::doubleClicked, this, [this] { ui->B_OK->click(); });
@@ -63,34 +64,6 @@ TF_PesquisaGlobal::TF_PesquisaGlobal(QWidget* parent)
 }
 
 TF_PesquisaGlobal::~TF_PesquisaGlobal() = default;
-
-void TF_PesquisaGlobal::buildMenus() {
-    PopupMenu1 = new QMenu(this);
-    Pesquisar1 = PopupMenu1->addAction(tr("&Pesquisar"));
-    Pesquisar1->setShortcut(Qt::Key_F3);
-    PopupMenu1->addSeparator();
-    OK1 = PopupMenu1->addAction(tr("OK"));
-    OK1->setShortcut(Qt::Key_Return);
-    OK1->setShortcutContext(Qt::WidgetShortcut);
-    Cancela1 = PopupMenu1->addAction(tr("Cancela"));
-    addAction(Pesquisar1);
-    ui->DBGrid1->addAction(OK1);
-    connect(Pesquisar1, &QAction::triggered, this, [this] { ui->B_Pesquisa->click(); });
-    connect(OK1, &QAction::triggered, this, [this] { ui->B_OK->click(); });
-    connect(Cancela1, &QAction::triggered, this, [this] { ui->B_Cancela->click(); });
-    ui->DBGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(ui->DBGrid1, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint&) { PopupMenu1->popup(QCursor::pos()); });
-    PopupMenu2 = new QMenu(this);
-    Pesquisar2 = PopupMenu2->addAction(tr("&Localizar"));
-    ui->Word_Search->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(ui->Word_Search, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint&) { PopupMenu2->popup(QCursor::pos()); });
-    connect(Pesquisar2, &QAction::triggered, this, [this] {
-        ui->B_Pesquisa->click();
-        ui->DBGrid1->setFocus();
-    });
-}
 
 void TF_PesquisaGlobal::queryAfterOpen() {
     QList<framework::GridColumn> columns;

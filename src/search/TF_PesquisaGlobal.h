@@ -1,16 +1,12 @@
 #pragma once
 
-#include "data/Query.h"
 #include "data/Variant.h"
-#include "framework/DataSource.h"
-
-#include <QDialog>
+#include "search/SearchDialogBase.h"
 
 #include <memory>
 #include <vector>
 
 class QAction;
-class QMenu;
 
 namespace framework {
 class DataGrid;
@@ -31,20 +27,13 @@ void OrdenaColuna(framework::DataGrid& grid, int column);
 
 // The oldest search dialog: the caller writes the statement itself, with a
 // text parameter named "WordSearch" that receives the search text.
-class TF_PesquisaGlobal : public QDialog {
+class TF_PesquisaGlobal : public SearchDialogBase {
     Q_OBJECT
 public:
     explicit TF_PesquisaGlobal(QWidget* parent = nullptr);
     ~TF_PesquisaGlobal() override;
 
     std::unique_ptr<::Ui::TF_PesquisaGlobal> ui;
-    data::Query Query{QStringLiteral("Data_Base")};
-    framework::DataSource DataSource1{Query};
-    QMenu* PopupMenu1;
-    QAction* Pesquisar1;
-    QAction* OK1;
-    QAction* Cancela1;
-    QMenu* PopupMenu2;
     QAction* Pesquisar2;
 
     int ResultField = 1;
@@ -63,7 +52,6 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void buildMenus();
     void setWordSearch();
     void queryAfterOpen();
 };

@@ -43,6 +43,8 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget* parent)
     palette.setColor(QPalette::Highlight, QColor(10, 36, 106));
     palette.setColor(QPalette::HighlightedText, Qt::white);
     ui->DBGrid1->setPalette(palette);
+    ui->DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    ui->DBGrid1->setTextColour([this](const QModelIndex& index) { return rowTextColour(index); });
     // "SEL" is changed only in the dialog's cache, never on the server.
     Query.setUpdateSql(data::Query::UpdateKind::Modify, {QStringLiteral("/* UPD_Query: only the cache */")});
     for (QCheckBox* box : {panels->chkAtivos, panels->chkInativos})
@@ -181,6 +183,18 @@ QStringList TF_PesquisaGlobal5Report::searchStatement(const QString& conditionLi
     else
         lines << QString();
     return lines;
+}
+
+// Black, or red for a row whose active flag does not read "1" while the
+// active panel shows.
+QColor TF_PesquisaGlobal5Report::rowTextColour(const QModelIndex& index) const {
+    if (!activePanelShown() || !Query.isOpen())
+        return Qt::black;
+    const int row = ui->DBGrid1->queryRow(index);
+    const int flag = Query.fieldIndex(parametrosPesquisa.nomeCampoAtivo);
+    if (row < 0 || flag < 0)
+        return Qt::black;
+    return Query.valueAt(row, flag).toString() == QLatin1String("1") ? QColor(Qt::black) : QColor(Qt::red);
 }
 
 void TF_PesquisaGlobal5Report::rowDoubleClicked() {

@@ -2,6 +2,8 @@
 
 #include "search/SearchDialog.h"
 
+#include <QColor>
+#include <QModelIndex>
 #include <QStringList>
 
 #include <optional>
@@ -46,6 +48,8 @@ public:
     // Sets "SEL" of every row to 1, to 0, or to its opposite.
     enum class Marking { All, None, Invert };
     void markRows(Marking marking);
+    // The text colour of a row that is not selected.
+    QColor rowTextColour(const QModelIndex& index) const;
 
 protected:
     bool readyToSearch() override;

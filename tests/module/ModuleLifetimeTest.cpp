@@ -2,6 +2,7 @@
 
 #include "HostConnection.h"
 #include "ModalProbe.h"
+#include "accounting/TF_ProcessarContabilizacaoInconsistencia.h"
 #include "data/DbError.h"
 #include "framework/EventHandler.h"
 #include "labels/LabelJobScheduler.h"
@@ -116,6 +117,33 @@ TEST_F(ModuleLifetime, ErrorsEscapingHandlersAfterDBSyncAreTranslated) {
     });
     framework::runHandler(nullptr, [] { throw data::DbError("22012", "division by zero"); });
     EXPECT_TRUE(shown.startsWith(QString::fromUtf8("Divisão por zero")));
+}
+
+TEST_F(ModuleLifetime, AccountingErrorsAfterDBSyncShowTheInconsistencyList) {
+    PGconn* host = connect({});
+    module::DBSync(host);
+    // Findings the on-line accounting left in the host's session, company 1.
+    for (const char* sql : {"SELECT pkg_torel.set_empresa(1)",
+                            "INSERT INTO torel_fis.inconsistencia_contabil_pendente"
+                            " (codigo_empresa, data, chave, especie, documento, descricao_erro)"
+                            " SELECT codigo_empresa, data, chave, especie, documento, descricao_erro"
+                            " FROM torel_fis.inconsistencia_contabil_demo"}) {
+        PGresult* r = PQexec(host, sql);
+        ASSERT_NE(PQresultStatus(r), PGRES_FATAL_ERROR) << PQresultErrorMessage(r);
+        PQclear(r);
+    }
+    int listed = -1;
+    ModalProbe<accounting::TF_ProcessarContabilizacaoInconsistencia> probe(
+        [&](accounting::TF_ProcessarContabilizacaoInconsistencia* w) {
+            listed = w->Q_Inconsistencia.recordCount();
+            w->B_Sair->trigger();
+        });
+    ModalProbe<messages::TF_Erro> message([](messages::TF_Erro* w) { w->SpeedButton1->click(); });
+    framework::runHandler(nullptr,
+                          [] { throw data::DbError("P0001", "CTB_ONLINE: lote sem conta contábil"); });
+    EXPECT_EQ(probe.answered(), 1);
+    EXPECT_EQ(listed, 3);
+    EXPECT_EQ(message.answered(), 0) << "no message besides the list";
 }
 
 TEST_F(ModuleLifetime, ASecondDBSyncClosesTheOpenWindowsDatasets) {

@@ -129,3 +129,55 @@ TEST_F(MultiSelectTest, AFailureInsideOpenIsSwallowedAndTheDefaultsRestored) {
     EXPECT_TRUE(errors.errors.isEmpty()) << "not shown";
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
+
+namespace {
+// Pixels of a grid cell, as painted, that are plainly red, white, or the
+// chosen row's dark blue.
+struct CellInk {
+    int red = 0, white = 0, blue = 0;
+};
+CellInk inkOf(framework::DataGrid& grid, int row, const QString& field) {
+    const QImage shot = grid.viewport()->grab().toImage();
+    const QRect cell = grid.visualRect(grid.indexOfQueryRow(row, grid.columnOfField(field)));
+    CellInk ink;
+    for (int y = cell.top(); y <= cell.bottom(); ++y)
+        for (int x = cell.left(); x <= cell.right(); ++x) {
+            const QColor c = shot.pixelColor(x, y);
+            ink.red += c.red() > 180 && c.green() < 80 && c.blue() < 80;
+            ink.white += c.red() > 240 && c.green() > 240 && c.blue() > 240;
+            ink.blue += c == QColor(10, 36, 106);
+        }
+    return ink;
+}
+} // namespace
+
+TEST_F(MultiSelectTest, InactiveRowsAreWrittenInRedAndTheChosenRowWhiteOnDarkBlue) {
+    open(true, [&](TF_PesquisaGlobal5Report* d) {
+        d->panels->chkInativos->click(); // every row; A3 is the inactive one
+        framework::DataGrid& grid = *d->ui->DBGrid1;
+        d->Query.moveTo(1);
+        QCoreApplication::processEvents();
+        for (int row = 0; row < 4; ++row) {
+            const CellInk ink = inkOf(grid, row, "DESCRICAO");
+            if (row == 1) {
+                EXPECT_GT(ink.blue, 0) << "the chosen row on dark blue";
+                EXPECT_GT(ink.white, 0) << "in white";
+                EXPECT_EQ(ink.red, 0);
+            } else {
+                EXPECT_EQ(ink.blue, 0) << row;
+                EXPECT_EQ(ink.red > 0, row == 2) << "only the inactive row in red, row " << row;
+            }
+        }
+    });
+    // Without an active flag there is no active panel, and no red row.
+    open(
+        true,
+        [&](TF_PesquisaGlobal5Report* d) {
+            d->Query.moveTo(0);
+            QCoreApplication::processEvents();
+            for (int row = 1; row < d->Query.recordCount(); ++row)
+                EXPECT_EQ(inkOf(*d->ui->DBGrid1, row, "DESCRICAO").red, 0) << row;
+        },
+        "select 0 as sel, codigo, descricao, 0 as situacao from (values ('A1', 'Alcatra'), ('A3', 'Alcatra "
+        "Velha')) v(codigo, descricao)");
+}
