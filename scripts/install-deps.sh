@@ -14,6 +14,8 @@ packages=(
   # the label preview: bar codes, the printer font's stand-in, and the tests' bar code reader
   libzint-dev fonts-dejavu-extra libzxing-dev
   poppler-utils
+  # the fuzz targets: clang with libFuzzer and the sanitizers' runtimes
+  clang libclang-rt-dev
 )
 
 missing=()
