@@ -37,9 +37,12 @@ struct ResultTable {
     bool hasRows = false; // the statement returned a row set (even an empty one)
 };
 
-// Quotes an identifier for SQL text: double quotes, embedded ones doubled.
+// The one quoting routine of every text written into SQL (the windows reach
+// it as framework::clauses::quotedIdentifier / quotedLiteral). A NUL is
+// dropped: the client library would end the statement there.
+// An identifier: double quotes, embedded ones doubled.
 QString quoteIdentifier(const QString& name);
-// Quotes a value as an SQL string literal: single quotes, embedded ones doubled.
+// A value as an SQL string literal: single quotes, embedded ones doubled.
 QString quoteLiteral(const QString& value);
 
 } // namespace data

@@ -10,6 +10,8 @@ namespace data {
 
 namespace {
 template <class... Ts> struct Overloaded : Ts... { using Ts::operator()...; };
+// Spelled out for compilers without aggregate deduction (clang before 17).
+template <class... Ts> Overloaded(Ts...) -> Overloaded<Ts...>;
 
 double parseNumber(const QString& text) {
     const QString t = text.trimmed();

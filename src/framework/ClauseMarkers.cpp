@@ -1,5 +1,7 @@
 #include "framework/ClauseMarkers.h"
 
+#include "data/Types.h"
+
 namespace framework::clauses {
 
 int markerIndex(const QStringList& lines, const QString& marker) {
@@ -66,28 +68,12 @@ FilterRewrite applyFilter(const QStringList& lines, const QStringList& criterion
     return result;
 }
 
-namespace {
-
-// A NUL cannot be part of a statement's text (the server refuses it and the
-// client library would end the statement there), so it never reaches one.
-QString withoutNul(const QString& text) {
-    QString out = text;
-    out.remove(QChar(u'\0'));
-    return out;
-}
-
-} // namespace
-
 QString quotedIdentifier(const QString& name) {
-    QString inner = withoutNul(name);
-    inner.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    return QLatin1Char('"') + inner + QLatin1Char('"');
+    return data::quoteIdentifier(name);
 }
 
 QString quotedLiteral(const QString& text) {
-    QString inner = withoutNul(text);
-    inner.replace(QLatin1Char('\''), QStringLiteral("''"));
-    return QLatin1Char('\'') + inner + QLatin1Char('\'');
+    return data::quoteLiteral(text);
 }
 
 } // namespace framework::clauses

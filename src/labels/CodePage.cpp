@@ -89,4 +89,10 @@ QByteArray CodePage::encode(const QString& text) const {
     });
 }
 
+QByteArray encodeText(const QString& text, const QByteArray& charset) {
+    if (charset.compare("UTF-8", Qt::CaseInsensitive) == 0)
+        return text.toUtf8();
+    return CodePage(charset).encode(text);
+}
+
 } // namespace labels

@@ -30,4 +30,8 @@ private:
     QByteArray m_name;
 };
 
+// Text as a port gets it: UTF-8 when charset names it, else the code page.
+// Raises CodePageError for a code page iconv does not know.
+QByteArray encodeText(const QString& text, const QByteArray& charset);
+
 } // namespace labels

@@ -18,12 +18,6 @@ namespace labels {
 
 namespace {
 
-QByteArray encodeText(const QString& text, const QByteArray& charset) {
-    if (charset.compare("UTF-8", Qt::CaseInsensitive) == 0)
-        return text.toUtf8();
-    return CodePage(charset).encode(text);
-}
-
 // Blocks SIGPIPE on this thread for the lifetime of the guard and swallows one
 // raised meanwhile, so a broken pipe shows as EPIPE from write() only.
 class SigPipeGuard {

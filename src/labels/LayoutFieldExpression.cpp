@@ -3,6 +3,8 @@
 #include "data/Query.h"
 #include "session/ModuleError.h"
 
+#include <QRegularExpression>
+
 namespace labels {
 
 namespace {
@@ -10,18 +12,34 @@ namespace {
 // Comma decimal separator and point group separator, as the labels print them.
 const QString kNls = QStringLiteral("'NLS_NUMERIC_CHARACTERS='',.'''");
 
+// The size and the record's position come from numeric columns of the layout
+// tables and are written into the statement as they stand; anything but a
+// whole number there is refused rather than spliced.
+QString numeroDoCampo(const CampoLayout& campo, const QString& texto, const char* oQue) {
+    static const QRegularExpression inteiro(QStringLiteral("^[0-9]{1,9}$"));
+    if (!inteiro.match(texto).hasMatch())
+        throw session::ModuleError(QStringLiteral("Field '%1': %2 '%3' is not a whole number")
+                                       .arg(campo.conteudo, QLatin1String(oQue), texto));
+    return texto;
+}
+
+// The width is needed only where a field is padded.
+QString larguraDoCampo(const CampoLayout& campo) {
+    return numeroDoCampo(campo, campo.tamanho, "size");
+}
+
 QString expressao(const CampoLayout& campo, const std::vector<data::FieldInfo>& dados, bool& impressaoDll) {
     const bool fixo = campo.fixo == 1;
     const bool elimina = campo.eliminaEspacoVazio == 1;
-    const QString w = campo.tamanho;
-    const QString o = campo.ordemRegistro;
+    const QString o = numeroDoCampo(campo, campo.ordemRegistro, "record position");
 
     if (campo.tipo != QLatin1String("V") && campo.tipo != QLatin1String("U")) {
         const QString l = data::quoteLiteral(campo.conteudo);
         if (elimina)
             return QStringLiteral(" TRIM(") + l + QStringLiteral(") AS X") + o;
         if (fixo)
-            return QStringLiteral(" RPAD(") + l + QStringLiteral(", ") + w + QStringLiteral(") AS X") + o;
+            return QStringLiteral(" RPAD(") + l + QStringLiteral(", ") + larguraDoCampo(campo) +
+                   QStringLiteral(") AS X") + o;
         return l + QStringLiteral(" AS X") + o;
     }
 
@@ -44,8 +62,8 @@ QString expressao(const CampoLayout& campo, const std::vector<data::FieldInfo>& 
         if (fixo && elimina)
             return QStringLiteral(" TRIM(") + numero + QLatin1Char(')') + alias;
         if (fixo)
-            return QStringLiteral(" RPAD(TRIM(") + numero + QStringLiteral("), ") + w + QLatin1Char(')') +
-                   alias;
+            return QStringLiteral(" RPAD(TRIM(") + numero + QStringLiteral("), ") + larguraDoCampo(campo) +
+                   QLatin1Char(')') + alias;
         if (elimina)
             return QStringLiteral(" TRIM( ") + numero + QLatin1Char(')') + alias;
         return QLatin1Char(' ') + numero + alias;
@@ -55,7 +73,8 @@ QString expressao(const CampoLayout& campo, const std::vector<data::FieldInfo>& 
         if (fixo && elimina)
             return QStringLiteral(" TRIM(") + data + QLatin1Char(')') + alias;
         if (fixo)
-            return QStringLiteral(" RPAD(") + data + QStringLiteral(", ") + w + QLatin1Char(')') + alias;
+            return QStringLiteral(" RPAD(") + data + QStringLiteral(", ") + larguraDoCampo(campo) +
+                   QLatin1Char(')') + alias;
         if (elimina)
             return QStringLiteral(" TRIM( ") + data + QLatin1Char(')') + alias;
         return QLatin1Char(' ') + data + alias;
@@ -64,7 +83,8 @@ QString expressao(const CampoLayout& campo, const std::vector<data::FieldInfo>& 
         if (elimina)
             return QStringLiteral(" TRIM(") + c + QLatin1Char(')') + alias;
         if (fixo)
-            return QStringLiteral(" RPAD(") + c + QStringLiteral(", ") + w + QLatin1Char(')') + alias;
+            return QStringLiteral(" RPAD(") + c + QStringLiteral(", ") + larguraDoCampo(campo) +
+                   QLatin1Char(')') + alias;
         return QLatin1Char(' ') + c + alias;
     case data::FieldKind::Blob:
     case data::FieldKind::Other:

@@ -1,6 +1,7 @@
 #include "labels/PortWriter.h"
 
 #include "labels/FileWriter.h"
+#include "labels/NetworkPortWriter.h"
 #include "labels/PrinterSystem.h"
 #include "labels/TextDeviceWriter.h"
 #include "session/ModuleSettings.h"
@@ -12,7 +13,22 @@ namespace labels {
 namespace {
 std::mutex g_factoryMutex;
 PortWriterFactory g_factory;
+NetworkOptions networkOptions() {
+    using session::ModuleSettings;
+    NetworkOptions options;
+    options.connectTimeoutMs = ModuleSettings::networkConnectTimeoutMs();
+    options.writeTimeoutMs = ModuleSettings::networkWriteTimeoutMs();
+    options.statusQuery = ModuleSettings::networkStatusQuery();
+    options.statusTimeoutMs = ModuleSettings::networkStatusTimeoutMs();
+    options.closeWaitMs = ModuleSettings::networkCloseWaitMs();
+    return options;
+}
 } // namespace
+
+QString withFailureDetail(const QString& message, const PortWriter& writer) {
+    const QString detail = writer.failureDetail();
+    return detail.isEmpty() ? message : message + QLatin1Char('\r') + detail;
+}
 
 PortTarget portTarget(const QString& port, bool textDevice, const QByteArray& charset) {
     PortTarget target;
@@ -21,6 +37,11 @@ PortTarget portTarget(const QString& port, bool textDevice, const QByteArray& ch
         target.printer = printerSystem().currentPrinter();
     } else if (!port.trimmed().isEmpty()) {
         target.path = session::ModuleSettings::portDevice(port);
+        if (const auto address = networkAddress(target.path)) {
+            target.kind = PortTarget::Kind::Network;
+            target.address = *address;
+            target.network = networkOptions();
+        }
     }
     target.charset = charset;
     target.writeTimeoutMs = session::ModuleSettings::portWriteTimeoutMs();
@@ -28,8 +49,14 @@ PortTarget portTarget(const QString& port, bool textDevice, const QByteArray& ch
 }
 
 std::unique_ptr<PortWriter> makeRealPortWriter(const PortTarget& target) {
-    if (target.kind == PortTarget::Kind::TextDevice)
+    switch (target.kind) {
+    case PortTarget::Kind::TextDevice:
         return std::make_unique<TextDeviceWriter>(target.printer);
+    case PortTarget::Kind::Network:
+        return std::make_unique<NetworkPortWriter>(target.address, target.charset, target.network);
+    case PortTarget::Kind::File:
+        break;
+    }
     return std::make_unique<FileWriter>(target.path, target.charset, target.writeTimeoutMs);
 }
 

@@ -24,6 +24,7 @@ void SendToPrinterPort(const QString& text, const QString& port) {
     const QString failure =
         QStringLiteral("Problemas ao abrir conexão com a porta ") + port + QStringLiteral(" da impressora !");
     bool sent = false;
+    QString message = failure;
     try {
         if (port.toUpper() == QLatin1String("GENERIC")) {
             sent = SpoolRawJob(QStringLiteral("Generic"), text);
@@ -31,12 +32,13 @@ void SendToPrinterPort(const QString& text, const QString& port) {
             const auto writer = makePortWriter(portTarget(port, port == QLatin1String("TSPRN"), "UTF-8"));
             sent = writer->open() && writer->write(text + QStringLiteral("\r\n"));
             sent = writer->close() && sent;
+            message = withFailureDetail(failure, *writer);
         }
     } catch (...) {
         sent = false;
     }
     if (!sent)
-        throw PrinterPortError(failure);
+        throw PrinterPortError(message);
 }
 
 } // namespace labels

@@ -68,15 +68,21 @@ int32_t TGeraEtiquetaTesteira::enviaArquivoPorta(const QString& arquivo, const Q
             const bool textDevice = porta == QLatin1String("TSPRN") || porta == QLatin1String("PRN");
             const auto writer = makePortWriter(portTarget(porta, textDevice, codePageName));
             if (!writer->open()) {
-                mostraMensagemErro(QStringLiteral("Problemas ao abrir a porta ") + porta +
-                                       QStringLiteral(" da impressora !"),
+                mostraMensagemErro(withFailureDetail(QStringLiteral("Problemas ao abrir a porta ") + porta +
+                                                         QStringLiteral(" da impressora !"),
+                                                     *writer),
                                    20);
             } else {
                 if (!writer->write(conteudo + QStringLiteral("\r\n")))
-                    mostraMensagemErro(QStringLiteral("Problemas ao enviar dados para a impressora !"), 20);
+                    mostraMensagemErro(
+                        withFailureDetail(QStringLiteral("Problemas ao enviar dados para a impressora !"),
+                                          *writer),
+                        20);
                 if (!writer->close())
-                    mostraMensagemErro(QStringLiteral("Problemas ao fechar a conexão com a impressora !"),
-                                       20);
+                    mostraMensagemErro(
+                        withFailureDetail(QStringLiteral("Problemas ao fechar a conexão com a impressora !"),
+                                          *writer),
+                        20);
             }
         }
     } catch (...) {

@@ -37,6 +37,18 @@ int atLeast(const QString& key, int minimum, int fallback) {
     const int value = setting(key, fallback).toInt(&ok);
     return ok && value >= minimum ? value : fallback;
 }
+// A yes or no: true/false, yes/no, on/off or 1/0 in any letter case;
+// anything else gives the fallback.
+bool yesOrNo(const QString& key, bool fallback) {
+    const QString value = setting(key).toString().trimmed().toLower();
+    if (value == QLatin1String("true") || value == QLatin1String("yes") || value == QLatin1String("on") ||
+        value == QLatin1String("1"))
+        return true;
+    if (value == QLatin1String("false") || value == QLatin1String("no") || value == QLatin1String("off") ||
+        value == QLatin1String("0"))
+        return false;
+    return fallback;
+}
 } // namespace
 
 QString ModuleSettings::filePath() {
@@ -75,6 +87,26 @@ QString ModuleSettings::portDevice(const QString& port) {
 
 int ModuleSettings::portWriteTimeoutMs() {
     return atLeast(QStringLiteral("ports/writeTimeoutMs"), 1, 30000);
+}
+
+int ModuleSettings::networkConnectTimeoutMs() {
+    return atLeast(QStringLiteral("network/connectTimeoutMs"), 1, 5000);
+}
+
+int ModuleSettings::networkWriteTimeoutMs() {
+    return atLeast(QStringLiteral("network/writeTimeoutMs"), 1, portWriteTimeoutMs());
+}
+
+bool ModuleSettings::networkStatusQuery() {
+    return yesOrNo(QStringLiteral("network/statusQuery"), true);
+}
+
+int ModuleSettings::networkStatusTimeoutMs() {
+    return atLeast(QStringLiteral("network/statusTimeoutMs"), 1, 3000);
+}
+
+int ModuleSettings::networkCloseWaitMs() {
+    return atLeast(QStringLiteral("network/closeWaitMs"), 0, 2000);
 }
 
 QByteArray ModuleSettings::codePage() {

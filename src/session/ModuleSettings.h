@@ -15,6 +15,14 @@ namespace session {
 //              /dev/ttySN); PRN = device path (LPT1's device)
 //              writeTimeoutMs = how long a port may take no data before
 //              the write fails (30000)
+//   [network]  connectTimeoutMs = how long finding a network printer's
+//              address and connecting to it may take (5000)
+//              writeTimeoutMs = how long a network printer may take no data
+//              before the label fails ([ports] writeTimeoutMs)
+//              statusQuery = ask a ZPL printer's status before a label (true)
+//              statusTimeoutMs = how long its answer may take (3000)
+//              closeWaitMs = how long to wait after a label for the printer
+//              to end the connection (2000)
 //   [printing] codePage = 8-bit code page of label files (Windows-1252)
 //              tempFolder = folder of label files (the user's runtime or
 //              cache folder + TOREL/)
@@ -37,6 +45,12 @@ public:
     // PRN through the port map, in any letter case; any other name as given.
     static QString portDevice(const QString& port);
     static int portWriteTimeoutMs();
+
+    static int networkConnectTimeoutMs();
+    static int networkWriteTimeoutMs();
+    static bool networkStatusQuery();
+    static int networkStatusTimeoutMs();
+    static int networkCloseWaitMs();
 
     static QByteArray codePage();
     static QString tempFolder();

@@ -81,6 +81,12 @@ TEST(LayoutFieldExpression, WritesEachFieldAsOneQuotedExpression) {
     EXPECT_THROW(LayoutFieldExpression({0, "V", "valor\" , x", "", "", "1", 0}, dados, select, direto),
                  std::exception)
         << "a name the query lacks never reaches the SQL";
+    const CampoLayout spliced[] = {{1, "C", "x", "", "3) AS X1, (SELECT 1", "1", 0},
+                                   {0, "C", "x", "", "", "1 AS Y, 2", 0},
+                                   {1, "V", "NOME", "", "", "1", 0}};
+    for (const CampoLayout& campo : spliced)
+        EXPECT_THROW(LayoutFieldExpression(campo, dados, select, direto), session::ModuleError)
+            << "a size or record position that is not a whole number never reaches the SQL";
 }
 
 TEST(LayoutCamposFixos, ABoxNumberCannotLeadOutOfTheFolder) {
