@@ -11,6 +11,7 @@
 #include "labels/LayoutCamposFixos.h"
 #include "labels/LayoutFieldExpression.h"
 #include "labels/LayoutParameters.h"
+#include "session/ModuleError.h"
 #include "session/ModuleSettings.h"
 
 #include <QDateTime>
