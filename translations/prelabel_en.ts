@@ -249,6 +249,18 @@
         <source>Falha no envio</source>
         <translation>Sending failed</translation>
     </message>
+    <message>
+        <source>A porta de impressão não foi selecionada!</source>
+        <translation>The printer port has not been selected!</translation>
+    </message>
+    <message>
+        <source>Nenhum produto selecionado!</source>
+        <translation>No product selected!</translation>
+    </message>
+    <message>
+        <source>Informe o Número Peças e o Gerar da linha!</source>
+        <translation>Enter the Number of Pieces and the Generate of the row!</translation>
+    </message>
 </context>
 <context>
     <name>prelabel::TF_PreEtiqueta</name>
@@ -347,6 +359,14 @@
         <source>Excluir</source>
         <translation>Delete</translation>
     </message>
+    <message>
+        <source>Visualizar</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>Mostra a etiqueta que seria impressa, sem imprimir nem gravar nada</source>
+        <translation>Shows the label that would be printed, without printing or recording anything</translation>
+    </message>
 </context>
 <context>
     <name>prelabel::TF_PreEtiquetaProduto</name>
@@ -416,6 +436,14 @@
     <message>
         <source>Pré Etiqueta Quantidade</source>
         <translation>Pre-label by Quantity</translation>
+    </message>
+    <message>
+        <source>Visualizar</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>Mostra a etiqueta que seria impressa, sem imprimir nem gravar nada</source>
+        <translation>Shows the label that would be printed, without printing or recording anything</translation>
     </message>
 </context>
 <context>
@@ -517,6 +545,14 @@
         <source>Contendo</source>
         <translation>Contains</translation>
     </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancela</source>
+        <translation>Cancel</translation>
+    </message>
 </context>
 <context>
     <name>ReportPanels</name>
@@ -604,6 +640,14 @@
     <message>
         <source>&amp;Localizar</source>
         <translation>&amp;Find</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancela</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -695,6 +739,215 @@
     <message>
         <source>Cancela</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>TF_VisualizaEtiqueta</name>
+    <message>
+        <source>Visualizar Etiqueta</source>
+        <translation>Label Preview</translation>
+    </message>
+    <message>
+        <source>&amp;Avisos da visualização</source>
+        <translation>Preview &amp;warnings</translation>
+    </message>
+    <message>
+        <source>A&amp;justar à janela</source>
+        <translation>&amp;Fit to window</translation>
+    </message>
+    <message>
+        <source>&amp;100%</source>
+        <translation>&amp;100%</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+</context>
+<context>
+    <name>prelabel::TF_VisualizaEtiqueta</name>
+    <message>
+        <source>Etiqueta %1: %2</source>
+        <translation>Label %1: %2</translation>
+    </message>
+    <message>
+        <source>Etiqueta como a impressora de %1 dpi a imprimiria. Nada foi impresso nem gravado.</source>
+        <translation>The label as the %1 dpi printer would print it. Nothing was printed or recorded.</translation>
+    </message>
+    <message>
+        <source>Número da pré-etiqueta fictício (%1): o número real é gerado na impressão.</source>
+        <translation>Stand-in pre-label number (%1): the real number is drawn when printing.</translation>
+    </message>
+    <message>
+        <source>Código alfanumérico fictício (%1): o código real é gerado na impressão.</source>
+        <translation>Stand-in alphanumeric code (%1): the real code is drawn when printing.</translation>
+    </message>
+    <message>
+        <source>Nenhum aviso.</source>
+        <translation>No warnings.</translation>
+    </message>
+    <message>
+        <source>Nenhuma etiqueta para mostrar.</source>
+        <translation>No label to show.</translation>
+    </message>
+    <message>
+        <source>A impressora desta estação tem o código de resolução "%1", para o qual o layout não tem modelo.</source>
+        <translation>This station&apos;s printer has the resolution code "%1", for which the layout has no template.</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewText</name>
+    <message>
+        <source>%1: o código de barras não pode ser gerado (%2).</source>
+        <translation>%1: the bar code cannot be made (%2).</translation>
+    </message>
+    <message>
+        <source>%1: barras de %2 pontos desenhadas com %3.</source>
+        <translation>%1: bars of %2 dots drawn with %3.</translation>
+    </message>
+    <message>
+        <source>%1 (byte %2) passa da borda da etiqueta; a parte de fora não é impressa.</source>
+        <translation>%1 (byte %2) runs past the label&apos;s edge; the part outside is not printed.</translation>
+    </message>
+    <message>
+        <source>%1 etiquetas; desenhadas as primeiras %2.</source>
+        <translation>%1 labels; the first %2 drawn.</translation>
+    </message>
+    <message>
+        <source>Nenhuma etiqueta para desenhar.</source>
+        <translation>No label to draw.</translation>
+    </message>
+    <message>
+        <source>Texto grande demais para a pré-visualização; mostradas %1 de %2 linhas.</source>
+        <translation>Text too large for the preview; %1 of %2 lines shown.</translation>
+    </message>
+    <message>
+        <source>^FB: o texto ocupa %1 linhas e o bloco tem %2; as demais são impressas sobre a última.</source>
+        <translation>^FB: the text takes %1 lines and the block has %2; the others are printed over the last one.</translation>
+    </message>
+    <message>
+        <source>A fonte %1 é desenhada como a fonte 0.</source>
+        <translation>Font %1 is drawn as font 0.</translation>
+    </message>
+    <message>
+        <source>o caractere de função FNC1 (&gt;8) não é desenhado.</source>
+        <translation>the FNC1 function character (&gt;8) is not drawn.</translation>
+    </message>
+    <message>
+        <source>código de invocação &gt;%1 não é desenhado.</source>
+        <translation>invocation code &gt;%1 is not drawn.</translation>
+    </message>
+    <message>
+        <source>os dados não começam com o nível de correção e o modo (por exemplo QA,); a impressora leria os dois primeiros caracteres como tais.</source>
+        <translation>the data does not start with the error correction level and the mode (for example QA,); the printer would read the first two characters as such.</translation>
+    </message>
+    <message>
+        <source>o dígito verificador UCC não é desenhado.</source>
+        <translation>the UCC check digit is not drawn.</translation>
+    </message>
+    <message>
+        <source>o modo %1 é desenhado como Code 128 simples.</source>
+        <translation>mode %1 is drawn as plain Code 128.</translation>
+    </message>
+    <message>
+        <source>EAN-13 leva 12 dígitos; recebeu %1.</source>
+        <translation>EAN-13 takes 12 digits; got %1.</translation>
+    </message>
+    <message>
+        <source>o modelo 1 é desenhado como modelo 2.</source>
+        <translation>model 1 is drawn as model 2.</translation>
+    </message>
+    <message>
+        <source>só a qualidade 200 (ECC 200) é desenhada.</source>
+        <translation>only quality 200 (ECC 200) is drawn.</translation>
+    </message>
+    <message>
+        <source>o número de colunas e linhas é escolhido pelo tamanho dos dados.</source>
+        <translation>the number of columns and rows is chosen by the size of the data.</translation>
+    </message>
+    <message>
+        <source>desenhado com a razão %1:1 entre barras largas e estreitas (^BY pede %2:1); a largura impressa difere.</source>
+        <translation>drawn with a %1:1 ratio between wide and narrow bars (^BY asks for %2:1); the printed width differs.</translation>
+    </message>
+    <message>
+        <source>sem dados: nada é desenhado.</source>
+        <translation>no data: nothing is drawn.</translation>
+    </message>
+    <message>
+        <source>^FT sem coordenada: desenhado na posição do campo anterior.</source>
+        <translation>^FT without a coordinate: drawn at the previous field&apos;s position.</translation>
+    </message>
+    <message>
+        <source>^A@: fonte por nome desenhada como a fonte 0.</source>
+        <translation>^A@: font by name drawn as font 0.</translation>
+    </message>
+    <message>
+        <source>^FD: o indicador %1 de ^FH não é seguido de dois dígitos hexadecimais.</source>
+        <translation>^FD: the ^FH indicator %1 is not followed by two hexadecimal digits.</translation>
+    </message>
+    <message>
+        <source>^FD: bytes que não são UTF-8 válido (^CI28); desenhados como �.</source>
+        <translation>^FD: bytes that are not valid UTF-8 (^CI28); drawn as �.</translation>
+    </message>
+    <message>
+        <source>^FB sem largura: a impressora não imprime o texto do campo.</source>
+        <translation>^FB without a width: the printer does not print the field&apos;s text.</translation>
+    </message>
+    <message>
+        <source>Campo sem ^FS; desenhado como se terminasse ali.</source>
+        <translation>Field without ^FS; drawn as if it ended there.</translation>
+    </message>
+    <message>
+        <source>Comando %1 (byte %2) não é interpretado pela pré-visualização; o que ele faz não aparece na figura.</source>
+        <translation>Command %1 (byte %2) is not interpreted by the preview; what it does does not show in the picture.</translation>
+    </message>
+    <message>
+        <source>O formato iniciado no byte %1 não termina com ^XZ; a impressora não imprimiria esta etiqueta.</source>
+        <translation>The format started at byte %1 does not end with ^XZ; the printer would not print this label.</translation>
+    </message>
+    <message>
+        <source>^CI%1: conjunto de caracteres desenhado como Windows-1252.</source>
+        <translation>^CI%1: character set drawn as Windows-1252.</translation>
+    </message>
+    <message>
+        <source>^CI: a troca de caracteres não é desenhada.</source>
+        <translation>^CI: the character swap is not drawn.</translation>
+    </message>
+    <message>
+        <source>^PW%1 passa da cabeça de impressão mais larga; desenhada com %2 pontos.</source>
+        <translation>^PW%1 is wider than the widest print head; drawn with %2 dots.</translation>
+    </message>
+    <message>
+        <source>^LL%1 é comprida demais para a pré-visualização; desenhada com %2 pontos.</source>
+        <translation>^LL%1 is too long for the preview; drawn with %2 dots.</translation>
+    </message>
+    <message>
+        <source>%1, parâmetro %2: %3</source>
+        <translation>%1, parameter %2: %3</translation>
+    </message>
+    <message>
+        <source>"%1" não é um número; usado %2.</source>
+        <translation>"%1" is not a number; %2 used.</translation>
+    </message>
+    <message>
+        <source>%1 fora do intervalo %2 a %3; usado %4.</source>
+        <translation>%1 out of the range %2 to %3; %4 used.</translation>
+    </message>
+    <message>
+        <source>"%1" não é um valor aceito (%2); usado %3.</source>
+        <translation>"%1" is not an accepted value (%2); %3 used.</translation>
+    </message>
+    <message>
+        <source>Comando incompleto no byte %1.</source>
+        <translation>Incomplete command at byte %1.</translation>
+    </message>
+    <message>
+        <source>Dados fora de um formato ^XA...^XZ a partir do byte %1; a impressora os ignora.</source>
+        <translation>Data outside a ^XA...^XZ format from byte %1 on; the printer ignores it.</translation>
+    </message>
+    <message>
+        <source>Texto sem comando no byte %1; a impressora o ignora.</source>
+        <translation>Text without a command at byte %1; the printer ignores it.</translation>
     </message>
 </context>
 </TS>

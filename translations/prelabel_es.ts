@@ -249,6 +249,18 @@
         <source>Falha no envio</source>
         <translation>Fallo en el envío</translation>
     </message>
+    <message>
+        <source>A porta de impressão não foi selecionada!</source>
+        <translation>¡No se seleccionó el puerto de impresión!</translation>
+    </message>
+    <message>
+        <source>Nenhum produto selecionado!</source>
+        <translation>¡Ningún producto seleccionado!</translation>
+    </message>
+    <message>
+        <source>Informe o Número Peças e o Gerar da linha!</source>
+        <translation>¡Informe el Número Piezas y el Generar de la fila!</translation>
+    </message>
 </context>
 <context>
     <name>prelabel::TF_PreEtiqueta</name>
@@ -347,6 +359,14 @@
         <source>Excluir</source>
         <translation>Eliminar</translation>
     </message>
+    <message>
+        <source>Visualizar</source>
+        <translation>Visualizar</translation>
+    </message>
+    <message>
+        <source>Mostra a etiqueta que seria impressa, sem imprimir nem gravar nada</source>
+        <translation>Muestra la etiqueta que se imprimiría, sin imprimir ni grabar nada</translation>
+    </message>
 </context>
 <context>
     <name>prelabel::TF_PreEtiquetaProduto</name>
@@ -416,6 +436,14 @@
     <message>
         <source>Pré Etiqueta Quantidade</source>
         <translation>Pre Etiqueta Cantidad</translation>
+    </message>
+    <message>
+        <source>Visualizar</source>
+        <translation>Visualizar</translation>
+    </message>
+    <message>
+        <source>Mostra a etiqueta que seria impressa, sem imprimir nem gravar nada</source>
+        <translation>Muestra la etiqueta que se imprimiría, sin imprimir ni grabar nada</translation>
     </message>
 </context>
 <context>
@@ -517,6 +545,14 @@
         <source>Contendo</source>
         <translation>Contiene</translation>
     </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancela</source>
+        <translation>Cancela</translation>
+    </message>
 </context>
 <context>
     <name>ReportPanels</name>
@@ -604,6 +640,14 @@
     <message>
         <source>&amp;Localizar</source>
         <translation>&amp;Localizar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancela</source>
+        <translation>Cancela</translation>
     </message>
 </context>
 <context>
@@ -695,6 +739,215 @@
     <message>
         <source>Cancela</source>
         <translation>Cancela</translation>
+    </message>
+</context>
+<context>
+    <name>TF_VisualizaEtiqueta</name>
+    <message>
+        <source>Visualizar Etiqueta</source>
+        <translation>Visualizar Etiqueta</translation>
+    </message>
+    <message>
+        <source>&amp;Avisos da visualização</source>
+        <translation>&amp;Avisos de la visualización</translation>
+    </message>
+    <message>
+        <source>A&amp;justar à janela</source>
+        <translation>A&amp;justar a la ventana</translation>
+    </message>
+    <message>
+        <source>&amp;100%</source>
+        <translation>&amp;100%</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>prelabel::TF_VisualizaEtiqueta</name>
+    <message>
+        <source>Etiqueta %1: %2</source>
+        <translation>Etiqueta %1: %2</translation>
+    </message>
+    <message>
+        <source>Etiqueta como a impressora de %1 dpi a imprimiria. Nada foi impresso nem gravado.</source>
+        <translation>La etiqueta como la imprimiría la impresora de %1 dpi. No se imprimió ni grabó nada.</translation>
+    </message>
+    <message>
+        <source>Número da pré-etiqueta fictício (%1): o número real é gerado na impressão.</source>
+        <translation>Número de pre-etiqueta ficticio (%1): el número real se genera al imprimir.</translation>
+    </message>
+    <message>
+        <source>Código alfanumérico fictício (%1): o código real é gerado na impressão.</source>
+        <translation>Código alfanumérico ficticio (%1): el código real se genera al imprimir.</translation>
+    </message>
+    <message>
+        <source>Nenhum aviso.</source>
+        <translation>Ningún aviso.</translation>
+    </message>
+    <message>
+        <source>Nenhuma etiqueta para mostrar.</source>
+        <translation>Ninguna etiqueta para mostrar.</translation>
+    </message>
+    <message>
+        <source>A impressora desta estação tem o código de resolução "%1", para o qual o layout não tem modelo.</source>
+        <translation>La impresora de esta estación tiene el código de resolución "%1", para el cual el layout no tiene plantilla.</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewText</name>
+    <message>
+        <source>%1: o código de barras não pode ser gerado (%2).</source>
+        <translation>%1: no se puede generar el código de barras (%2).</translation>
+    </message>
+    <message>
+        <source>%1: barras de %2 pontos desenhadas com %3.</source>
+        <translation>%1: barras de %2 puntos dibujadas con %3.</translation>
+    </message>
+    <message>
+        <source>%1 (byte %2) passa da borda da etiqueta; a parte de fora não é impressa.</source>
+        <translation>%1 (byte %2) sobrepasa el borde de la etiqueta; la parte de fuera no se imprime.</translation>
+    </message>
+    <message>
+        <source>%1 etiquetas; desenhadas as primeiras %2.</source>
+        <translation>%1 etiquetas; dibujadas las primeras %2.</translation>
+    </message>
+    <message>
+        <source>Nenhuma etiqueta para desenhar.</source>
+        <translation>Ninguna etiqueta para dibujar.</translation>
+    </message>
+    <message>
+        <source>Texto grande demais para a pré-visualização; mostradas %1 de %2 linhas.</source>
+        <translation>Texto demasiado grande para la vista previa; mostradas %1 de %2 líneas.</translation>
+    </message>
+    <message>
+        <source>^FB: o texto ocupa %1 linhas e o bloco tem %2; as demais são impressas sobre a última.</source>
+        <translation>^FB: el texto ocupa %1 líneas y el bloque tiene %2; las demás se imprimen sobre la última.</translation>
+    </message>
+    <message>
+        <source>A fonte %1 é desenhada como a fonte 0.</source>
+        <translation>La fuente %1 se dibuja como la fuente 0.</translation>
+    </message>
+    <message>
+        <source>o caractere de função FNC1 (&gt;8) não é desenhado.</source>
+        <translation>el carácter de función FNC1 (&gt;8) no se dibuja.</translation>
+    </message>
+    <message>
+        <source>código de invocação &gt;%1 não é desenhado.</source>
+        <translation>el código de invocación &gt;%1 no se dibuja.</translation>
+    </message>
+    <message>
+        <source>os dados não começam com o nível de correção e o modo (por exemplo QA,); a impressora leria os dois primeiros caracteres como tais.</source>
+        <translation>los datos no comienzan con el nivel de corrección y el modo (por ejemplo QA,); la impresora leería los dos primeros caracteres como tales.</translation>
+    </message>
+    <message>
+        <source>o dígito verificador UCC não é desenhado.</source>
+        <translation>el dígito verificador UCC no se dibuja.</translation>
+    </message>
+    <message>
+        <source>o modo %1 é desenhado como Code 128 simples.</source>
+        <translation>el modo %1 se dibuja como Code 128 simple.</translation>
+    </message>
+    <message>
+        <source>EAN-13 leva 12 dígitos; recebeu %1.</source>
+        <translation>EAN-13 lleva 12 dígitos; recibió %1.</translation>
+    </message>
+    <message>
+        <source>o modelo 1 é desenhado como modelo 2.</source>
+        <translation>el modelo 1 se dibuja como modelo 2.</translation>
+    </message>
+    <message>
+        <source>só a qualidade 200 (ECC 200) é desenhada.</source>
+        <translation>solo se dibuja la calidad 200 (ECC 200).</translation>
+    </message>
+    <message>
+        <source>o número de colunas e linhas é escolhido pelo tamanho dos dados.</source>
+        <translation>el número de columnas y filas se elige por el tamaño de los datos.</translation>
+    </message>
+    <message>
+        <source>desenhado com a razão %1:1 entre barras largas e estreitas (^BY pede %2:1); a largura impressa difere.</source>
+        <translation>dibujado con la razón %1:1 entre barras anchas y estrechas (^BY pide %2:1); el ancho impreso difiere.</translation>
+    </message>
+    <message>
+        <source>sem dados: nada é desenhado.</source>
+        <translation>sin datos: no se dibuja nada.</translation>
+    </message>
+    <message>
+        <source>^FT sem coordenada: desenhado na posição do campo anterior.</source>
+        <translation>^FT sin coordenada: dibujado en la posición del campo anterior.</translation>
+    </message>
+    <message>
+        <source>^A@: fonte por nome desenhada como a fonte 0.</source>
+        <translation>^A@: fuente por nombre dibujada como la fuente 0.</translation>
+    </message>
+    <message>
+        <source>^FD: o indicador %1 de ^FH não é seguido de dois dígitos hexadecimais.</source>
+        <translation>^FD: el indicador %1 de ^FH no va seguido de dos dígitos hexadecimales.</translation>
+    </message>
+    <message>
+        <source>^FD: bytes que não são UTF-8 válido (^CI28); desenhados como �.</source>
+        <translation>^FD: bytes que no son UTF-8 válido (^CI28); dibujados como �.</translation>
+    </message>
+    <message>
+        <source>^FB sem largura: a impressora não imprime o texto do campo.</source>
+        <translation>^FB sin ancho: la impresora no imprime el texto del campo.</translation>
+    </message>
+    <message>
+        <source>Campo sem ^FS; desenhado como se terminasse ali.</source>
+        <translation>Campo sin ^FS; dibujado como si terminara ahí.</translation>
+    </message>
+    <message>
+        <source>Comando %1 (byte %2) não é interpretado pela pré-visualização; o que ele faz não aparece na figura.</source>
+        <translation>El comando %1 (byte %2) no lo interpreta la vista previa; lo que hace no aparece en la figura.</translation>
+    </message>
+    <message>
+        <source>O formato iniciado no byte %1 não termina com ^XZ; a impressora não imprimiria esta etiqueta.</source>
+        <translation>El formato iniciado en el byte %1 no termina con ^XZ; la impresora no imprimiría esta etiqueta.</translation>
+    </message>
+    <message>
+        <source>^CI%1: conjunto de caracteres desenhado como Windows-1252.</source>
+        <translation>^CI%1: juego de caracteres dibujado como Windows-1252.</translation>
+    </message>
+    <message>
+        <source>^CI: a troca de caracteres não é desenhada.</source>
+        <translation>^CI: el cambio de caracteres no se dibuja.</translation>
+    </message>
+    <message>
+        <source>^PW%1 passa da cabeça de impressão mais larga; desenhada com %2 pontos.</source>
+        <translation>^PW%1 sobrepasa el cabezal de impresión más ancho; dibujada con %2 puntos.</translation>
+    </message>
+    <message>
+        <source>^LL%1 é comprida demais para a pré-visualização; desenhada com %2 pontos.</source>
+        <translation>^LL%1 es demasiado larga para la vista previa; dibujada con %2 puntos.</translation>
+    </message>
+    <message>
+        <source>%1, parâmetro %2: %3</source>
+        <translation>%1, parámetro %2: %3</translation>
+    </message>
+    <message>
+        <source>"%1" não é um número; usado %2.</source>
+        <translation>"%1" no es un número; usado %2.</translation>
+    </message>
+    <message>
+        <source>%1 fora do intervalo %2 a %3; usado %4.</source>
+        <translation>%1 fuera del intervalo %2 a %3; usado %4.</translation>
+    </message>
+    <message>
+        <source>"%1" não é um valor aceito (%2); usado %3.</source>
+        <translation>"%1" no es un valor aceptado (%2); usado %3.</translation>
+    </message>
+    <message>
+        <source>Comando incompleto no byte %1.</source>
+        <translation>Comando incompleto en el byte %1.</translation>
+    </message>
+    <message>
+        <source>Dados fora de um formato ^XA...^XZ a partir do byte %1; a impressora os ignora.</source>
+        <translation>Datos fuera de un formato ^XA...^XZ a partir del byte %1; la impresora los ignora.</translation>
+    </message>
+    <message>
+        <source>Texto sem comando no byte %1; a impressora o ignora.</source>
+        <translation>Texto sin comando en el byte %1; la impresora lo ignora.</translation>
     </message>
 </context>
 </TS>

@@ -48,7 +48,14 @@ data::Variant converted(const TParametrosEtiqueta& p) {
     return p.valor;
 }
 
-QString resolucaoDaEstacao() {
+[[noreturn]] void campoVazio(const QString& campo, const QString& numero) {
+    throw session::ModuleError(QStringLiteral("O campo ") + campo + QStringLiteral(" do Layout Etiqueta (") +
+                               numero + QStringLiteral(") está vazio. Por favor verifique."));
+}
+
+} // namespace
+
+QString ResolucaoEstacao() {
     data::Query q(kDataBase);
     q.setSql(QStringList{
         QStringLiteral(" select B.RESOLUCAO_IMPRESSORA_ZEBRA "),
@@ -61,13 +68,6 @@ QString resolucaoDaEstacao() {
     q.open();
     return q.isEmpty() ? QStringLiteral("1") : q.value(0).toString();
 }
-
-[[noreturn]] void campoVazio(const QString& campo, const QString& numero) {
-    throw session::ModuleError(QStringLiteral("O campo ") + campo + QStringLiteral(" do Layout Etiqueta (") +
-                               numero + QStringLiteral(") está vazio. Por favor verifique."));
-}
-
-} // namespace
 
 int32_t TParametrosEtiquetaList::Add(PParametrosEtiqueta Value) {
     return Add(std::unique_ptr<TParametrosEtiqueta>(Value));
@@ -112,8 +112,17 @@ QString FillTemplate(const QString& modelo, const std::vector<QString>& colunas,
 
 bool TParametrosEtiquetaList::PrintLayout(const QString& porta, const QString& sqlFixa, double layout,
                                           const QString& resolucao) const {
+    const QString codigo = resolucao.isEmpty() ? ResolucaoEstacao() : resolucao;
+    for (const QString& texto : FillLayout(sqlFixa, layout, codigo)) {
+        SendToPrinterPort(texto, porta);
+        session::MarkLayoutUsed(kDataBase, layout);
+    }
+    return true;
+}
+
+std::vector<QString> TParametrosEtiquetaList::FillLayout(const QString& sqlFixa, double layout,
+                                                         const QString& codigo) const {
     const QString numero = data::formatGeneral(layout);
-    const QString codigo = resolucao.isEmpty() ? resolucaoDaEstacao() : resolucao;
 
     data::Query ql(kDataBase);
     ql.setSql(QStringList{
@@ -168,14 +177,14 @@ bool TParametrosEtiquetaList::PrintLayout(const QString& porta, const QString& s
     std::vector<QString> colunas;
     for (const data::FieldInfo& f : dados.fields())
         colunas.push_back(f.name);
+    std::vector<QString> etiquetas;
     for (dados.first(); !dados.eof(); dados.next()) {
         std::vector<QString> textos;
         for (int i = 0; i < dados.fieldCount(); ++i)
             textos.push_back(dados.value(i).toString());
-        SendToPrinterPort(FillTemplate(modelo, colunas, textos), porta);
-        session::MarkLayoutUsed(kDataBase, layout);
+        etiquetas.push_back(FillTemplate(modelo, colunas, textos));
     }
-    return true;
+    return etiquetas;
 }
 
 } // namespace labels

@@ -62,9 +62,18 @@ public:
     bool PrintLayout(const QString& porta, const QString& sqlFixa, double layout,
                      const QString& resolucao) const;
 
+    // What PrintLayout sends, without sending or marking anything: the
+    // template of the resolution code (not empty) filled from each row of the
+    // data query, in row order. Raises the same errors.
+    std::vector<QString> FillLayout(const QString& sqlFixa, double layout, const QString& codigo) const;
+
 private:
     std::vector<std::unique_ptr<TParametrosEtiqueta>> m_items;
 };
+
+// The work station's printer resolution code ("1" 203 dpi, "2" 300 dpi,
+// "3" 600 dpi) for the current company; "1" when the station has no row.
+QString ResolucaoEstacao();
 
 // The template with every "<<NAME>>" and "<<UNICODE NAME>>" marker of the
 // row's columns replaced. A marker is looked for in the column's exact

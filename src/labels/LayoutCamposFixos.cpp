@@ -4,6 +4,7 @@
 #include "labels/AbortSignal.h"
 #include "labels/CodePage.h"
 #include "labels/LabelFiles.h"
+#include "labels/LabelRendering.h"
 #include "labels/LayoutFieldExpression.h"
 #include "labels/LayoutParameters.h"
 #include "labels/PrinterOutput.h"
@@ -134,7 +135,7 @@ void LayoutCamposFixos::abreRender(const QString& select) {
     m_render->open();
 }
 
-void LayoutCamposFixos::escreve() {
+void LayoutCamposFixos::montaSaida() {
     data::Query& q = *m_render;
     if (m_impressaoDll) {
         for (q.first(); !q.eof(); q.next())
@@ -147,10 +148,8 @@ void LayoutCamposFixos::escreve() {
         return;
     }
     const CodePage codePage(session::ModuleSettings::codePage());
-    const auto escreveLinha = [&](const QString& linha) {
-        const QByteArray bytes = codePage.encode(aparado(linha)) + "\r\n";
-        if (m_file.write(bytes) != bytes.size())
-            throw session::ModuleError(m_file.errorString());
+    const auto acrescentaLinha = [&](const QString& linha) {
+        m_linhas += codePage.encode(aparado(linha)) + "\r\n";
     };
     // Each row gives one line per record, in record order.
     for (q.first(); !q.eof(); q.next()) {
@@ -161,20 +160,30 @@ void LayoutCamposFixos::escreve() {
             if (atual == anterior) {
                 linha += q.value(i).toString();
             } else {
-                escreveLinha(linha);
+                acrescentaLinha(linha);
                 linha = q.value(i).toString();
             }
             anterior = atual;
         }
-        escreveLinha(linha);
+        acrescentaLinha(linha);
     }
-    if (!m_file.flush())
+}
+
+void LayoutCamposFixos::gravaArquivo() {
+    if (m_file.write(m_linhas) != m_linhas.size() || !m_file.flush())
         throw session::ModuleError(m_file.errorString());
 }
 
 LayoutCamposFixos::Resultado LayoutCamposFixos::renderiza(const QString& pasta, const QString& numeroLayout,
                                                           const Mensagem& mostra) {
     criaArquivo(pasta);
+    const Resultado resultado = monta(numeroLayout, mostra);
+    if (resultado == Resultado::Renderizado && !m_impressaoDll)
+        gravaArquivo();
+    return resultado;
+}
+
+LayoutCamposFixos::Resultado LayoutCamposFixos::monta(const QString& numeroLayout, const Mensagem& mostra) {
     if (m_cabecalho.ativo == 0) {
         mostra(QStringLiteral("O Layout Informado(") + numeroLayout +
                    QStringLiteral(") encontra-se inativo! Por favor, verifique!"),
@@ -185,8 +194,14 @@ LayoutCamposFixos::Resultado LayoutCamposFixos::renderiza(const QString& pasta, 
     abreRender(montaSelect());
     if (m_render->isEmpty())
         return Resultado::SemLinhas;
-    escreve();
+    montaSaida();
     return Resultado::Renderizado;
+}
+
+QByteArray LayoutCamposFixos::saida() const {
+    if (!m_impressaoDll)
+        return m_linhas;
+    return bytesDaPorta(m_texto);
 }
 
 bool LayoutCamposFixos::finaliza(const QString& porta) {

@@ -51,6 +51,15 @@ public:
     // a refusal and too many file name collisions as the silent abort.
     Resultado renderiza(const QString& pasta, const QString& numeroLayout, const Mensagem& mostra);
 
+    // The same rendering in memory only: no folder, no file. saida() then
+    // holds what the label gives.
+    Resultado monta(const QString& numeroLayout, const Mensagem& mostra);
+    // File mode: the lines as the file holds them, each ending in a carriage
+    // return and a line feed, in the module's code page. Direct mode: the
+    // text as the port receives it (UTF-8 and a line break; nothing when it
+    // is blank).
+    QByteArray saida() const;
+
     // Closes the file (file mode) or sends the text to the port (direct
     // mode); false when that failed.
     bool finaliza(const QString& porta);
@@ -79,7 +88,8 @@ private:
     void abreDados();
     QString montaSelect();
     void abreRender(const QString& select);
-    void escreve();
+    void montaSaida();
+    void gravaArquivo();
 
     const TEtiqueta& m_etiqueta;
     QString m_dataBaseName;
@@ -89,7 +99,8 @@ private:
     QFile m_file;
     bool m_criado = false;
     FileIdentity m_identidade;
-    QString m_texto;
+    QString m_texto;     // direct mode
+    QByteArray m_linhas; // file mode
     std::unique_ptr<data::Query> m_dados;
     std::unique_ptr<data::Query> m_campos;
     std::unique_ptr<data::Query> m_render;

@@ -8,6 +8,7 @@
 #include "labels/AbortSignal.h"
 #include "labels/EtiquetaZPL.h"
 #include "labels/GuiThread.h"
+#include "labels/LabelRendering.h"
 #include "labels/LayoutCamposFixos.h"
 #include "labels/LayoutParameters.h"
 #include "session/ModuleError.h"
@@ -24,33 +25,8 @@ namespace labels {
 
 namespace {
 
-const QString kCr = QStringLiteral("\r");
-
 QString textoDoErro(const std::exception& e) {
     return QString::fromUtf8(e.what());
-}
-
-CabecalhoLayout leCabecalho(const QString& dataBaseName, double layout, bool& encontrado) {
-    data::Query q(dataBaseName);
-    q.setSql(QStringList{
-        QStringLiteral(
-            "SELECT /*PRG #8214*/ ID_LAYOUT_EXP, DESCRICAO, PREFIXO, EXTENSAO, TIPO, ID_IDIOMA, SQL, "
-            "ATIVO, NVL(L.NOVO_LAYOUT, 0) NOVO_LAYOUT"),
-        QStringLiteral("  FROM TOREL_VEN.LAYOUT_EXP L"),
-        QStringLiteral(" WHERE L.ID_LAYOUT_EXP = :ID_LAYOUT"),
-    });
-    q.setParam(QStringLiteral("ID_LAYOUT"), layout, data::ParamType::Float);
-    q.open();
-    CabecalhoLayout c;
-    encontrado = !q.isEmpty();
-    if (!encontrado)
-        return c;
-    c.idLayoutExp = q.value(QStringLiteral("ID_LAYOUT_EXP"));
-    c.descricao = q.text(QStringLiteral("DESCRICAO"));
-    c.sql = q.text(QStringLiteral("SQL"));
-    c.ativo = q.value(QStringLiteral("ATIVO")).toInt();
-    c.novoLayout = q.value(QStringLiteral("NOVO_LAYOUT")).toInt();
-    return c;
 }
 
 // The caller's additional layout parameters; the view is the caller's
@@ -78,22 +54,17 @@ bool TGeraEtiquetaTesteira::imprimeEtiqueta(bool secundaria) {
     }
     const QString numero = data::formatGeneral(layout);
 
-    bool encontrado = false;
-    const CabecalhoLayout cabecalho = leCabecalho(dataBaseNameThread, layout, encontrado);
-    if (!encontrado) {
-        mostraMensagemErro(QStringLiteral("Verifique a existência do Layout Informado(") + numero +
-                               QStringLiteral(")!"),
-                           20);
+    const std::optional<CabecalhoLayout> lido = LeCabecalhoLayout(dataBaseNameThread, layout);
+    if (!lido) {
+        mostraMensagemErro(TextoLayoutNaoEncontrado(numero), 20);
         throw AbortSignal();
     }
+    const CabecalhoLayout& cabecalho = *lido;
 
     if (cabecalho.novoLayout == 1) {
-        // The parameters the layout will be printed with are those of the
-        // query that will run: the job's fixed query replaces the layout's.
-        data::Query declaracao(dataBaseNameThread);
-        declaracao.setSql(etiqueta.sqlFixaImpressao.isEmpty() ? cabecalho.sql : etiqueta.sqlFixaImpressao);
-        const auto lista = ParametrosModelo(etiqueta, quantidadeEtiquetasInternas, declaracao.paramNames(),
-                                            leAdicionais(etiqueta.Q_ParametrosAdicionais));
+        const auto lista =
+            ParametrosDoModelo(etiqueta, cabecalho, dataBaseNameThread, quantidadeEtiquetasInternas,
+                               leAdicionais(etiqueta.Q_ParametrosAdicionais));
         bool impresso = false;
         try {
             impresso =
@@ -128,22 +99,14 @@ bool TGeraEtiquetaTesteira::imprimeEtiqueta(bool secundaria) {
                 mostraMensagemErro(texto, tamanho);
             }) == LayoutCamposFixos::Resultado::SemLinhas) {
             fim = Fim::Recusa;
-            const auto parametros = render.parametros();
-            recusa = QStringLiteral("Etiqueta não impressa, faça a pesagem novamente.Layout (") + numero +
-                     QStringLiteral(") ! Parametros: ");
-            for (const data::Param& p : parametros)
-                recusa += p.name + QStringLiteral(" = ") + p.value.toString() + kCr;
-            recusa += QStringLiteral("Total parametros: ") + QString::number(parametros.size());
+            recusa = TextoSemLinhas(numero, render.parametros());
         } else {
             impresso = render.finaliza(etiqueta.portaImpressora);
         }
     } catch (const std::exception& e) {
         fim = Fim::Erro;
         impresso = false;
-        mostraMensagemErro(QStringLiteral("Erro ao Imprimir Etiqueta. Verifique Lay-Out de Impressão !") +
-                               kCr + cabecalho.idLayoutExp.toString() + QStringLiteral(" - ") +
-                               cabecalho.descricao + QStringLiteral("!") + kCr + kCr + textoDoErro(e),
-                           9);
+        mostraMensagemErro(TextoErroRenderizacao(cabecalho, textoDoErro(e)), 9);
         cancelaLoteEntrada(QStringLiteral("03-") + mensagemSincronizada);
     }
     if (fim == Fim::Recusa) {

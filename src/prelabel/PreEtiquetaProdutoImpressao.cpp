@@ -74,6 +74,15 @@ double PreEtiquetaProdutoModel::gerarEtiqueta(const data::Variant& pecas,
         idAlfa = alfa.value(QStringLiteral("SEQUENCIA")).toString();
     }
     data::Transaction tx(data::Database::get(QStringLiteral("Data_Base")));
+    inserePreEtiqueta(id, pecas, idAlfa);
+    if (aposGravar)
+        aposGravar(id);
+    tx.commit();
+    return id;
+}
+
+void PreEtiquetaProdutoModel::inserePreEtiqueta(double id, const data::Variant& pecas,
+                                                const data::Variant& idAlfa) {
     data::Query insere(QStringLiteral("Data_Base"));
     insere.setSql(sql::inserePreEtiqueta());
     insere.setParam(QStringLiteral("id_pre_etiqueta"), id, data::ParamType::Float);
@@ -85,10 +94,6 @@ double PreEtiquetaProdutoModel::gerarEtiqueta(const data::Variant& pecas,
     insere.setParam(QStringLiteral("pecas"), pecas, data::ParamType::Float);
     insere.setParam(QStringLiteral("id_alfa"), idAlfa, data::ParamType::String);
     insere.execSql();
-    if (aposGravar)
-        aposGravar(id);
-    tx.commit();
-    return id;
 }
 
 void PreEtiquetaProdutoModel::criaEtiqueta(labels::TEtiqueta& etq, const data::Variant& pecas) {

@@ -2,6 +2,7 @@
 
 #include "data/Query.h"
 #include "prelabel/PreLabelLayout.h"
+#include "prelabel/PreLabelPreview.h"
 
 #include <QString>
 
@@ -89,6 +90,18 @@ public:
     // back when that fails.
     double gerarEtiqueta(const data::Variant& pecas, const std::function<void(double id)>& aposGravar = {});
 
+    // --- preview
+    // The current product's label as the print run would make it, from the
+    // same record, layout and data, rendered by renderiza: the box size is the
+    // current one of the pieces list (none outside pieces mode). The pre-label
+    // id, and the alphanumeric id drawn from it, exist only once printed:
+    // stand-ins take their place (ficticios), in a pre-label row that the
+    // layout's query can read and that is rolled back with everything else
+    // once rendered. Nothing is drawn from a sequence, kept or printed. The
+    // print run's warnings (inactive or unknown layout), no product or no port
+    // give the warning instead.
+    PreviaEtiqueta visualiza(const Renderizador& renderiza);
+
     // Called after each label started, so that a window can show "Impressos"
     // advance while a long run goes on (it must leave both lists alone).
     std::function<void()> aposIniciarEtiqueta;
@@ -105,6 +118,9 @@ private:
     void executaPecas(const QStringList& statement);
     void gravaPecas();
     void instalaEventos();
+    // Inserts one pre-label row of the current product.
+    void inserePreEtiqueta(double id, const data::Variant& pecas, const data::Variant& idAlfa);
+    data::Variant pecasAtuais() const;
     // Writes one pre-label and starts its job.
     void criaEtiqueta(labels::TEtiqueta& etq, const data::Variant& pecas);
     void marcaImpressas(int impressas);

@@ -94,14 +94,35 @@ bool PreEtiquetaQuantidadeModel::enviarImpressao(int QtdePecas, const data::Vari
                 avisar(*aviso);
             return false;
         }
-        labels::TEtiqueta etq = layout.registro(m_selecao.porta(), session::CurrentCompany());
-        etq.qtdPC = gerar;
-        etq.numeroCaixa = QString::number(QtdePecas);
-        m_iniciador.iniciar(etq);
+        m_iniciador.iniciar(registro(QtdePecas, gerar));
         return true;
     } catch (...) {
         return false;
     }
+}
+
+labels::TEtiqueta PreEtiquetaQuantidadeModel::registro(int QtdePecas, int gerar) const {
+    labels::TEtiqueta etq = layout.registro(m_selecao.porta(), session::CurrentCompany());
+    etq.qtdPC = gerar;
+    etq.numeroCaixa = QString::number(QtdePecas);
+    return etq;
+}
+
+PreviaEtiqueta PreEtiquetaQuantidadeModel::visualiza(const Renderizador& renderiza) {
+    // A row being typed is not counted among the list's rows yet.
+    const bool temLinha =
+        MainTable.isOpen() && (MainTable.state() != data::Query::State::Browse || !MainTable.isEmpty());
+    if (!temLinha || !preenchido(MainTable.value(kNumero)) || !preenchido(MainTable.value(kGerar)))
+        return PreviaEtiqueta::comAviso(Textos::linhaIncompleta());
+    if (!portaSelecionada(m_selecao.porta()))
+        return PreviaEtiqueta::comAviso(Textos::portaNaoSelecionada());
+    const int numero = MainTable.value(kNumero).toInt();
+    const int gerar = MainTable.value(kGerar).toInt();
+    if (auto aviso = layout.abre(m_selecao.linha().idLayoutQuantidade))
+        return PreviaEtiqueta::comAviso(*aviso);
+    PreviaEtiqueta previa;
+    previa.etiqueta = renderiza(registro(numero, gerar));
+    return previa;
 }
 
 } // namespace prelabel

@@ -2,6 +2,7 @@
 
 #include "data/Query.h"
 #include "prelabel/PreLabelLayout.h"
+#include "prelabel/PreLabelPreview.h"
 
 #include <QString>
 
@@ -44,11 +45,20 @@ public:
     bool enviarImpressao(int QtdePecas, const data::Variant& idLayout,
                          const std::function<void(const QString&)>& avisar);
 
+    // The current row's label as the print run would make it, from the same
+    // record, layout and data, rendered by renderiza, also while the row is
+    // being typed; nothing is kept, started or printed. A row without both
+    // numbers, no port, or the print run's layout warning give the warning
+    // instead.
+    PreviaEtiqueta visualiza(const Renderizador& renderiza);
+
     data::Query& MainTable;
     LayoutPreEtiqueta layout;
 
 private:
     void instalaEventos();
+    // The job record of a row with the layout read.
+    labels::TEtiqueta registro(int QtdePecas, int gerar) const;
 
     const SelecaoPreEtiqueta& m_selecao;
     LabelJobStarter& m_iniciador;

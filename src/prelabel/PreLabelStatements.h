@@ -54,6 +54,13 @@ QStringList inserePreEtiqueta();
 //   :p_sequencia (number)
 QStringList idAlfanumerico();
 
+// The id the next pre-label will get, read without drawing it.
+QStringList proximoIdPreEtiqueta();
+
+// How long the statements of the current transaction wait for a row lock.
+//   :espera (text, milliseconds)
+QStringList limiteEsperaBloqueio();
+
 // Empties the session's work table of the quantity window.
 QStringList limparClausula();
 

@@ -17,6 +17,18 @@ QString Textos::layoutInativo(const QString& idLayout) {
         .arg(idLayout);
 }
 
+QString Textos::portaNaoSelecionada() {
+    return tr(QT_TRANSLATE_NOOP("prelabel::Textos", "A porta de impressão não foi selecionada!"));
+}
+
+QString Textos::nenhumProduto() {
+    return tr(QT_TRANSLATE_NOOP("prelabel::Textos", "Nenhum produto selecionado!"));
+}
+
+QString Textos::linhaIncompleta() {
+    return tr(QT_TRANSLATE_NOOP("prelabel::Textos", "Informe o Número Peças e o Gerar da linha!"));
+}
+
 QString Textos::preencherMargem() {
     return tr(QT_TRANSLATE_NOOP("prelabel::Textos", "Preencher margem com valor numérico!"));
 }

@@ -9,6 +9,10 @@ namespace prelabel {
 struct Textos {
     // The warning that ends a print run on an inactive or unknown layout.
     static QString layoutInativo(const QString& idLayout);
+    static QString portaNaoSelecionada();
+    // The preview with nothing to show.
+    static QString nenhumProduto();
+    static QString linhaIncompleta();
     static QString preencherMargem();
     static QString margemInvalida(const QString& texto);
     static QString erroLeituraPortIni(const QString& caminho, const QString& motivo);

@@ -1,6 +1,9 @@
 #include "prelabel/PreLabelWindowTexts.h"
 
+#include "framework/SilentAbort.h"
 #include "messages/Dialogs.h"
+#include "prelabel/PreLabelLine.h"
+#include "prelabel/PreLabelTexts.h"
 
 #include <QCoreApplication>
 
@@ -21,6 +24,14 @@ bool TextosJanelas::confirmaImpressao() {
 
 void TextosJanelas::avisa(const QString& aviso) {
     messages::dialogs().messageBox(aviso, messages::DialogIcon::Warning, messages::DialogButtons::Ok);
+}
+
+void TextosJanelas::verificaPorta(const QString& porta) {
+    if (portaSelecionada(porta))
+        return;
+    messages::dialogs().messageBox(Textos::portaNaoSelecionada(), messages::DialogIcon::Error,
+                                   messages::DialogButtons::Ok);
+    throw framework::SilentAbort();
 }
 
 void TextosJanelas::impressaoFinalizada() {

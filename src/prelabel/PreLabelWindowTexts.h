@@ -11,6 +11,9 @@ struct TextosJanelas {
     static bool confirmaImpressao();
     // The layout warning, with an OK button.
     static void avisa(const QString& aviso);
+    // The port check of every command that prints or previews: a port of
+    // blanks names none. Without one, the error box and the silent abort.
+    static void verificaPorta(const QString& porta);
     // "Impressão finalizada".
     static void impressaoFinalizada();
 };

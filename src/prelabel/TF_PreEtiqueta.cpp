@@ -3,12 +3,11 @@
 #include "framework/DataGrid.h"
 #include "framework/EventHandler.h"
 #include "framework/ModalRun.h"
-#include "framework/SilentAbort.h"
 #include "framework/WaitCursor.h"
-#include "messages/Dialogs.h"
 #include "prelabel/PortIni.h"
 #include "prelabel/PreLabelGridColumn.h"
 #include "prelabel/PreLabelStatements.h"
+#include "prelabel/PreLabelWindowTexts.h"
 #include "prelabel/TF_PreEtiquetaProduto.h"
 #include "prelabel/TF_PreEtiquetaQuantidade.h"
 
@@ -141,11 +140,7 @@ void TF_PreEtiqueta::B_LocalizaClick() {
 }
 
 void TF_PreEtiqueta::verificaPorta() const {
-    if (portaSelecionada(porta()))
-        return;
-    messages::dialogs().messageBox(tr("A porta de impressão não foi selecionada!"),
-                                   messages::DialogIcon::Error, messages::DialogButtons::Ok);
-    throw framework::SilentAbort();
+    TextosJanelas::verificaPorta(porta());
 }
 
 void TF_PreEtiqueta::B_Pesquisa_PrincipalClick() {

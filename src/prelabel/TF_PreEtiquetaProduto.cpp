@@ -9,6 +9,7 @@
 #include "prelabel/PreLabelLine.h"
 #include "prelabel/PreLabelTexts.h"
 #include "prelabel/PreLabelWindowTexts.h"
+#include "prelabel/TF_VisualizaEtiqueta.h"
 
 #include <QCoreApplication>
 #include <QScopeGuard>
@@ -61,6 +62,9 @@ TF_PreEtiquetaProduto::TF_PreEtiquetaProduto(const SelecaoPreEtiqueta& selecao, 
     connect(btnExcluir, &QToolButton::clicked, this, framework::handler(this, [this] { btnExcluirClick(); }));
     connect(cxDateEdit1, &QDateEdit::dateChanged, this,
             framework::handler(this, [this](const QDate& dia) { mudaData(dia); }));
+    instalaVisualizar(*this, B_Visualizar);
+    connect(B_Visualizar, &QAction::triggered, this,
+            framework::handler(this, [this] { B_VisualizarClick(); }));
     resize(900, 520);
     retranslate();
 }
@@ -165,6 +169,7 @@ void TF_PreEtiquetaProduto::FormShow() {
     B_Print->setVisible(true);
     B_Print->setEnabled(false);
     Imprime1->setEnabled(false);
+    B_Visualizar->setEnabled(false);
     const double dia = model.mostra();
     {
         const QSignalBlocker block(cxDateEdit1);
@@ -210,6 +215,7 @@ void TF_PreEtiquetaProduto::btnatualizarClick() {
     const bool pode = model.podeImprimir();
     B_Print->setEnabled(pode);
     Imprime1->setEnabled(pode);
+    B_Visualizar->setEnabled(pode);
     ativaPecas();
 }
 
@@ -219,6 +225,7 @@ void TF_PreEtiquetaProduto::mudaData(const QDate& dia) {
         return;
     B_Print->setEnabled(model.podeImprimir());
     Imprime1->setEnabled(B_Print->isEnabled());
+    B_Visualizar->setEnabled(B_Print->isEnabled());
     ativaPecas();
 }
 
@@ -272,6 +279,14 @@ void TF_PreEtiquetaProduto::imprimeEtiquetas() {
         throw framework::SilentAbort();
     }
     TextosJanelas::impressaoFinalizada();
+}
+
+void TF_PreEtiquetaProduto::B_VisualizarClick() {
+    if (!B_Visualizar->isEnabled())
+        return;
+    TF_VisualizaEtiqueta::executa(*this, m_selecao.porta(), [this](const Renderizador& renderiza) {
+        return model.visualiza(renderiza);
+    });
 }
 
 } // namespace prelabel

@@ -41,6 +41,8 @@ public:
     void marcaTodos(bool marcar);
     void btnAdicionarClick();
     void btnExcluirClick();
+    // "Visualizar": the current product's label, nothing printed or kept.
+    void B_VisualizarClick();
 
     // The pieces grid's cell colour: the column's header colour with the
     // lightness of p percent on the 0-240 scale, p 85 on odd rows, else 90.

@@ -5,7 +5,9 @@
 #include "framework/WaitCursor.h"
 #include "messages/Dialogs.h"
 #include "prelabel/PreLabelGridColumn.h"
+#include "prelabel/PreLabelLine.h"
 #include "prelabel/PreLabelWindowTexts.h"
+#include "prelabel/TF_VisualizaEtiqueta.h"
 
 #include <QKeyEvent>
 #include <QVBoxLayout>
@@ -14,7 +16,8 @@ namespace prelabel {
 
 TF_PreEtiquetaQuantidade::TF_PreEtiquetaQuantidade(const SelecaoPreEtiqueta& selecao,
                                                    LabelJobStarter& iniciador, QWidget* parent)
-    : TF_EntryGrid5(parent), model(MainTable, selecao, iniciador), m_cliente(new QWidget(ClientArea)) {
+    : TF_EntryGrid5(parent), model(MainTable, selecao, iniciador), m_cliente(new QWidget(ClientArea)),
+      m_selecao(selecao) {
     setObjectName(QStringLiteral("F_PreEtiquetaQuantidade"));
     Ui::TF_PreEtiquetaQuantidade::setupUi(m_cliente);
     auto* area = new QVBoxLayout(ClientArea);
@@ -32,6 +35,9 @@ TF_PreEtiquetaQuantidade::TF_PreEtiquetaQuantidade(const SelecaoPreEtiqueta& sel
 
     DS_MainTable.listen(framework::DataSource::Event::StateChanged, this,
                         [this] { Ativa_Desativa_Botoes(); });
+    instalaVisualizar(*this, B_Visualizar);
+    connect(B_Visualizar, &QAction::triggered, this,
+            framework::handler(this, [this] { B_VisualizarClick(); }));
     resize(420, 320);
     retranslate();
 }
@@ -110,6 +116,13 @@ bool TF_PreEtiquetaQuantidade::eventFilter(QObject* watched, QEvent* event) {
         }
     });
     return tratada;
+}
+
+// Also for the row being typed: the operator sees the label before storing it.
+void TF_PreEtiquetaQuantidade::B_VisualizarClick() {
+    TF_VisualizaEtiqueta::executa(*this, m_selecao.porta(), [this](const Renderizador& renderiza) {
+        return model.visualiza(renderiza);
+    });
 }
 
 } // namespace prelabel

@@ -27,6 +27,8 @@ public:
     void B_PrintClick() override;
     // The print run of "&Imprimir".
     void imprimeEtiquetas();
+    // "Visualizar": the current row's label, nothing printed or kept.
+    void B_VisualizarClick();
 
 protected:
     void retranslate() override;
@@ -34,6 +36,7 @@ protected:
 
 private:
     QWidget* m_cliente;
+    const SelecaoPreEtiqueta& m_selecao;
 };
 
 } // namespace prelabel

@@ -1,4 +1,5 @@
 #include "prelabel/TF_PreEtiqueta.h"
+#include "prelabel/TF_VisualizaEtiqueta.h"
 #include "session/LanguageDispatcher.h"
 
 #include <QCoreApplication>
@@ -32,5 +33,38 @@ TEST(PreEtiquetaForm, OffersThePortsAndRetranslatesItsTexts) {
         EXPECT_EQ(w.windowTitle(), c.caption) << c.language;
         EXPECT_EQ(w.Label20->text(), c.line) << c.language;
         EXPECT_EQ(w.Label1->text(), c.port) << c.language;
+    }
+}
+
+// The preview dialog without a database: the picture of the bytes it is
+// given, the preview's warnings and the stand-ins, in each language.
+TEST(VisualizaEtiqueta, ListsWhatThePictureMayNotShowInTheSessionsLanguage) {
+    session::LanguageDispatcher languages;
+    prelabel::PreviaEtiqueta previa;
+    previa.etiqueta.bytes = "^XA^PW600^LL300^FO10,10^A0N,30,30^FDx^FS^ZZ^XZ\r\n";
+    previa.etiqueta.modelo = true;
+    previa.etiqueta.dpi = 300;
+    previa.ficticios = {{prelabel::ValorFicticio::Tipo::NumeroPreEtiqueta, QStringLiteral("000")}};
+    prelabel::TF_VisualizaEtiqueta d(previa);
+    EXPECT_EQ(d.imagem().size(), QSize(600 + 32, 300 + 32))
+        << "the label at one pixel per dot, with a margin";
+    struct Case {
+        int language;
+        QString titulo, fechar, ficticio, aviso;
+    };
+    const Case cases[] = {
+        {2, "Visualizar Etiqueta", "&Cerrar", "ficticio (000)", "El comando ^ZZ"},
+        {3, "Label Preview", "&Close", "Stand-in pre-label number (000)", "Command ^ZZ"},
+        {1, "Visualizar Etiqueta", "&Fechar", QString::fromUtf8("fictício (000)"), "Comando ^ZZ"},
+    };
+    for (const Case& c : cases) {
+        languages.setActiveLanguage(c.language);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(d.windowTitle(), c.titulo) << c.language;
+        EXPECT_EQ(d.btnFechar->text(), c.fechar) << c.language;
+        EXPECT_TRUE(d.lblFicticios->text().contains(c.ficticio)) << d.lblFicticios->text().toStdString();
+        ASSERT_EQ(d.avisos().size(), 1) << c.language;
+        EXPECT_TRUE(d.avisos()[0].startsWith(c.aviso)) << d.avisos()[0].toStdString();
+        EXPECT_EQ(d.lstAvisos->item(0)->text(), d.avisos()[0]);
     }
 }

@@ -1,19 +1,26 @@
 // The three pre-label windows on the ERP database, offscreen: what the
 // operator sees and what reaches the printer port when the buttons are used.
 #include "PreLabelFixture.h"
+#include "PreviewTestSupport.h"
 
 #include "framework/DataGrid.h"
 #include "messages/Dialogs.h"
+#include "prelabel/PreLabelTexts.h"
 #include "prelabel/TF_PreEtiqueta.h"
 #include "prelabel/TF_PreEtiquetaProduto.h"
 #include "prelabel/TF_PreEtiquetaQuantidade.h"
+#include "prelabel/TF_VisualizaEtiqueta.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 
+#include <functional>
 #include <memory>
 
 using namespace prelabel;
@@ -35,6 +42,25 @@ public:
     void standardMessage(const QString& text, int, bool) override { textos << text; }
     QStringList textos;
 };
+
+// Runs a command of a window; the preview dialog it may open is looked at and
+// closed with the Escape key. Gives whether a dialog opened.
+bool comDialogo(QWidget& dono, const std::function<void()>& comando,
+                const std::function<void(TF_VisualizaEtiqueta&)>& olha = {}) {
+    bool aberto = false;
+    QTimer::singleShot(0, &dono, [&] {
+        auto* dialogo = dono.findChild<TF_VisualizaEtiqueta*>();
+        if (!dialogo || !dialogo->isVisible())
+            return;
+        aberto = true;
+        if (olha)
+            olha(*dialogo);
+        QTest::keyClick(dialogo, Qt::Key_Escape);
+    });
+    comando();
+    QApplication::processEvents();
+    return aberto;
+}
 
 class Janelas : public PreLabelDbTest {
 protected:
@@ -330,4 +356,96 @@ TEST(PecasGrid, CellsAreATintOfTheHeaderColour) {
         EXPECT_EQ(tinta.green(), 255);
         EXPECT_NEAR(tinta.blue(), c.azul, 1) << c.impar;
     }
+}
+
+TEST_F(Janelas, ProductWindowShowsTheLabelItWouldPrintAndPrintsNothing) {
+    mostra(kNormal, QStringLiteral("LPT1"));
+    TF_PreEtiquetaProduto& w = *janela->produto();
+    w.setLinhaProducao(janela->idLinhaProducao());
+    w.show();
+    QApplication::processEvents();
+
+    // On the tool bar before "&Imprimir", in the menu after it, with a key.
+    QAction* acao = w.B_Visualizar;
+    EXPECT_EQ(acao->text(), QStringLiteral("Visualizar"));
+    EXPECT_EQ(acao->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+P")));
+    const QList<QAction*> barra = w.ToolBar1->actions();
+    EXPECT_EQ(barra.indexOf(acao) + 1, barra.indexOf(w.B_Print));
+    const QList<QAction*> menu = w.PopupMenu1->actions();
+    EXPECT_EQ(menu.indexOf(acao), menu.indexOf(w.Imprime1) + 1);
+    EXPECT_FALSE(acao->isEnabled()) << "no product before a refresh";
+
+    w.btnatualizar->click();
+    EXPECT_TRUE(acao->isEnabled());
+    ASSERT_TRUE(w.MainTable.locate(QStringLiteral("SEQUENCIAL_PRODUTO"), produto(2)));
+    QApplication::setActiveWindow(&w);
+    w.cxGrid1DBTableView1->setFocus();
+
+    QImage imagem;
+    QString ficticios;
+    QStringList avisos;
+    bool ajustado = false;
+    QSize real;
+    const bool aberto = comDialogo(
+        w,
+        [&] { QTest::keyClick(w.cxGrid1DBTableView1, Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier); },
+        [&](TF_VisualizaEtiqueta& d) {
+            EXPECT_EQ(d.windowTitle(), QStringLiteral("Visualizar Etiqueta"));
+            EXPECT_TRUE(d.isModal() || QApplication::activeModalWidget() == &d);
+            imagem = d.imagem();
+            ficticios = d.lblFicticios->text();
+            avisos = d.avisos();
+            // Fitted: the picture fills the area across or down.
+            const QSize area = d.scrImagem->viewport()->size() - QSize(2, 2);
+            const QSize visto = d.lblImagem->pixmap().size();
+            ajustado = d.ajustado() && visto.boundedTo(area) == visto &&
+                       (visto.width() == area.width() || visto.height() == area.height());
+            d.btnTamanhoReal->setFocus();
+            QTest::keyClick(d.btnTamanhoReal, Qt::Key_Space);
+            real = d.lblImagem->pixmap().size();
+        });
+    ASSERT_TRUE(aberto) << respostas.textos.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(ajustado) << "fitted to the window at first";
+    EXPECT_EQ(real, imagem.size()) << "one pixel per printer dot";
+    EXPECT_TRUE(ficticios.contains(QStringLiteral("fictício"))) << ficticios.toStdString();
+    EXPECT_EQ(avisos, QStringList{});
+    EXPECT_EQ(previewtest::texts(previewtest::decodeAll(imagem)), std::vector<std::string>{"0"})
+        << "the stand-in pre-label's number, as the layout's query gives it";
+    EXPECT_TRUE(iniciador.registros.empty());
+    EXPECT_TRUE(preEtiquetas(kNormal).empty());
+    EXPECT_TRUE(respostas.textos.isEmpty());
+    w.close();
+}
+
+TEST_F(Janelas, QuantityWindowGivesThePrintRunsWarningsInsteadOfADialog) {
+    mostra(kInativo, QStringLiteral("LPT1"));
+    TF_PreEtiquetaQuantidade& w = *janela->quantidade();
+    w.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(w.B_Visualizar->isEnabled()) << "also for the row being typed";
+    w.MainTable.setValue(QStringLiteral("NUMERO"), 12);
+    w.MainTable.setValue(QStringLiteral("GERAR"), 1);
+
+    EXPECT_FALSE(comDialogo(w, [&] { w.B_Visualizar->trigger(); }));
+    EXPECT_EQ(respostas.textos, QStringList{Textos::layoutInativo(QStringLiteral("4"))});
+
+    respostas.textos.clear();
+    janela->ComboBox1->setEditText(QStringLiteral("  "));
+    EXPECT_FALSE(comDialogo(w, [&] { w.B_Visualizar->trigger(); }));
+    EXPECT_EQ(respostas.textos, QStringList{QStringLiteral("A porta de impressão não foi selecionada!")});
+
+    respostas.textos.clear();
+    escolhe(kNormal);
+    janela->ComboBox1->setEditText(QStringLiteral("LPT1"));
+    QImage imagem;
+    EXPECT_TRUE(comDialogo(
+        w, [&] { w.B_Visualizar->trigger(); },
+        [&](TF_VisualizaEtiqueta& d) {
+            imagem = d.imagem();
+            EXPECT_FALSE(d.lblFicticios->isVisible());
+        }));
+    EXPECT_EQ(previewtest::texts(previewtest::decodeAll(imagem)), std::vector<std::string>{"12"});
+    EXPECT_EQ(w.MainTable.state(), data::Query::State::Insert) << "the typed row stays as it was";
+    EXPECT_TRUE(iniciador.registros.empty());
+    w.close();
 }

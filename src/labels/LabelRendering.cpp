@@ -1,0 +1,130 @@
+#include "labels/LabelRendering.h"
+
+#include "data/NumericPicture.h"
+#include "data/Query.h"
+#include "labels/EtiquetaZPL.h"
+#include "session/ModuleError.h"
+
+#include <exception>
+
+namespace labels {
+
+namespace {
+
+const QString kCr = QStringLiteral("\r");
+
+} // namespace
+
+int dpiDaResolucao(const QString& codigo) {
+    if (codigo == QLatin1String("1"))
+        return 203;
+    if (codigo == QLatin1String("2"))
+        return 300;
+    if (codigo == QLatin1String("3"))
+        return 600;
+    return 0;
+}
+
+QByteArray bytesDaPorta(const QString& texto) {
+    if (texto.trimmed().isEmpty())
+        return {};
+    return (texto + QStringLiteral("\r\n")).toUtf8();
+}
+
+std::optional<CabecalhoLayout> LeCabecalhoLayout(const QString& dataBaseName, double layout) {
+    data::Query q(dataBaseName);
+    q.setSql(QStringList{
+        QStringLiteral(
+            "SELECT /*PRG #8214*/ ID_LAYOUT_EXP, DESCRICAO, PREFIXO, EXTENSAO, TIPO, ID_IDIOMA, SQL, "
+            "ATIVO, NVL(L.NOVO_LAYOUT, 0) NOVO_LAYOUT"),
+        QStringLiteral("  FROM TOREL_VEN.LAYOUT_EXP L"),
+        QStringLiteral(" WHERE L.ID_LAYOUT_EXP = :ID_LAYOUT"),
+    });
+    q.setParam(QStringLiteral("ID_LAYOUT"), layout, data::ParamType::Float);
+    q.open();
+    if (q.isEmpty())
+        return std::nullopt;
+    CabecalhoLayout c;
+    c.idLayoutExp = q.value(QStringLiteral("ID_LAYOUT_EXP"));
+    c.descricao = q.text(QStringLiteral("DESCRICAO"));
+    c.sql = q.text(QStringLiteral("SQL"));
+    c.ativo = q.value(QStringLiteral("ATIVO")).toInt();
+    c.novoLayout = q.value(QStringLiteral("NOVO_LAYOUT")).toInt();
+    return c;
+}
+
+std::unique_ptr<TParametrosEtiquetaList>
+ParametrosDoModelo(const TEtiqueta& etiqueta, const CabecalhoLayout& cabecalho, const QString& dataBaseName,
+                   int32_t quantidadeEtiquetasInternas, const ParametrosAdicionais& adicionais) {
+    // Only to learn the parameters of the query that will run.
+    data::Query declaracao(dataBaseName);
+    declaracao.setSql(etiqueta.sqlFixaImpressao.isEmpty() ? cabecalho.sql : etiqueta.sqlFixaImpressao);
+    return ParametrosModelo(etiqueta, quantidadeEtiquetasInternas, declaracao.paramNames(), adicionais);
+}
+
+QString TextoLayoutNaoEncontrado(const QString& numero) {
+    return QStringLiteral("Verifique a existência do Layout Informado(") + numero + QStringLiteral(")!");
+}
+
+QString TextoErroRenderizacao(const CabecalhoLayout& cabecalho, const QString& erro) {
+    return QStringLiteral("Erro ao Imprimir Etiqueta. Verifique Lay-Out de Impressão !") + kCr +
+           cabecalho.idLayoutExp.toString() + QStringLiteral(" - ") + cabecalho.descricao +
+           QStringLiteral("!") + kCr + kCr + erro;
+}
+
+QString TextoSemLinhas(const QString& numero, const std::vector<data::Param>& parametros) {
+    QString texto = QStringLiteral("Etiqueta não impressa, faça a pesagem novamente.Layout (") + numero +
+                    QStringLiteral(") ! Parametros: ");
+    for (const data::Param& p : parametros)
+        texto += p.name + QStringLiteral(" = ") + p.value.toString() + kCr;
+    return texto + QStringLiteral("Total parametros: ") + QString::number(parametros.size());
+}
+
+// The job's printing step (TGeraEtiquetaTesteira::imprimeEtiqueta) without
+// its output: the header, then the template filled per row or the fixed-field
+// layout rendered in memory. Marking the layout used, the slaughter
+// registration and the cancellations belong to a printed label and are left
+// out, and so are the label folder and file.
+EtiquetaRenderizada renderLabel(const TEtiqueta& etiqueta, const QString& resolucao) {
+    QString dataBaseName = etiqueta.dataBaseName.trimmed();
+    if (dataBaseName.isEmpty())
+        dataBaseName = QStringLiteral("data_base");
+    const double layout = etiqueta.idLayoutImpressao;
+    const QString numero = data::formatGeneral(layout);
+    const std::optional<CabecalhoLayout> cabecalho = LeCabecalhoLayout(dataBaseName, layout);
+    if (!cabecalho)
+        throw session::ModuleError(TextoLayoutNaoEncontrado(numero));
+
+    EtiquetaRenderizada r;
+    r.resolucao = resolucao.isEmpty() ? ResolucaoEstacao() : resolucao;
+    r.dpi = dpiDaResolucao(r.resolucao);
+    if (cabecalho->novoLayout == 1) {
+        r.modelo = true;
+        // An ordinary job has no internal labels and no additional parameters.
+        const auto lista = ParametrosDoModelo(etiqueta, *cabecalho, dataBaseName, 0, {});
+        for (const QString& texto : lista->FillLayout(etiqueta.sqlFixaImpressao, layout, r.resolucao))
+            r.bytes += bytesDaPorta(texto);
+        return r;
+    }
+
+    bool direto = false;
+    LayoutCamposFixos render(etiqueta, dataBaseName, *cabecalho, direto);
+    QString aviso; // the inactive layout's message, raised as the silent abort
+    LayoutCamposFixos::Resultado resultado = LayoutCamposFixos::Resultado::SemLinhas;
+    try {
+        resultado = render.monta(numero, [&aviso](const QString& texto, int) { aviso = texto; });
+    } catch (const std::exception& e) {
+        throw session::ModuleError(
+            aviso.isEmpty() ? TextoErroRenderizacao(*cabecalho, QString::fromUtf8(e.what())) : aviso);
+    }
+    if (resultado == LayoutCamposFixos::Resultado::SemLinhas)
+        throw session::ModuleError(TextoSemLinhas(numero, render.parametros()));
+    r.bytes = render.saida();
+    // Text lines have no resolution of their own: drawn at the station's, or
+    // at the smallest a label printer has.
+    if (r.dpi == 0)
+        r.dpi = dpiDaResolucao(QStringLiteral("1"));
+    return r;
+}
+
+} // namespace labels

@@ -1,0 +1,168 @@
+#include "prelabel/TF_VisualizaEtiqueta.h"
+
+#include "framework/EventHandler.h"
+#include "framework/ModalRun.h"
+#include "framework/SilentAbort.h"
+#include "framework/TF_EntryGrid5.h"
+#include "framework/WaitCursor.h"
+#include "labels/LabelRendering.h"
+#include "prelabel/PreLabelWindowTexts.h"
+#include "preview/LabelPreview.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QPainter>
+#include <QPixmap>
+#include <QScrollBar>
+#include <QStyle>
+
+#include <algorithm>
+
+namespace prelabel {
+
+namespace {
+
+// Between two labels and around them, so that each label's edge shows.
+constexpr int kMargem = 16;
+const QColor kFundo(160, 160, 160);
+
+// The labels one below the other on a grey ground, each at its own size.
+QImage empilha(const QList<preview::LabelPicture>& etiquetas) {
+    int largura = 0;
+    int altura = kMargem;
+    for (const preview::LabelPicture& e : etiquetas) {
+        largura = std::max(largura, e.image.width());
+        altura += e.image.height() + kMargem;
+    }
+    QImage imagem(largura + 2 * kMargem, altura, QImage::Format_RGB32);
+    imagem.fill(kFundo);
+    QPainter p(&imagem);
+    int y = kMargem;
+    for (const preview::LabelPicture& e : etiquetas) {
+        p.drawImage(kMargem, y, e.image);
+        y += e.image.height() + kMargem;
+    }
+    return imagem;
+}
+
+} // namespace
+
+TF_VisualizaEtiqueta::TF_VisualizaEtiqueta(const PreviaEtiqueta& previa, QWidget* parent)
+    : QDialog(parent), m_previa(previa) {
+    setObjectName(QStringLiteral("F_VisualizaEtiqueta"));
+    setupUi(this);
+    scrImagem->setBackgroundRole(QPalette::Dark);
+    scrImagem->viewport()->installEventFilter(this);
+    connect(btnAjustar, &QPushButton::clicked, this, framework::handler(this, [this] { ajusta(); }));
+    connect(btnTamanhoReal, &QPushButton::clicked, this, framework::handler(this, [this] { tamanhoReal(); }));
+    connect(btnFechar, &QPushButton::clicked, this, &QDialog::accept);
+    desenha(previa.etiqueta.bytes, previa.etiqueta.dpi);
+    retranslate();
+    resize(760, 620);
+}
+
+void TF_VisualizaEtiqueta::desenha(const QByteArray& bytes, int dpi) {
+    const preview::Preview desenho = preview::renderLabel(bytes, dpi);
+    m_avisos.clear();
+    for (const preview::Warning& w : desenho.warnings)
+        m_avisos << w.text;
+    for (int i = 0; i < desenho.labels.size(); ++i)
+        for (const preview::Warning& w : desenho.labels[i].warnings)
+            m_avisos << (desenho.labels.size() > 1 ? tr("Etiqueta %1: %2").arg(i + 1).arg(w.text) : w.text);
+    if (!desenho.labels.isEmpty())
+        m_imagem = empilha(desenho.labels);
+}
+
+void TF_VisualizaEtiqueta::retranslate() {
+    retranslateUi(this);
+    lblResumo->setText(tr("Etiqueta como a impressora de %1 dpi a imprimiria. Nada foi impresso nem gravado.")
+                           .arg(m_previa.etiqueta.dpi));
+    QStringList ficticios;
+    for (const ValorFicticio& f : m_previa.ficticios)
+        ficticios << (f.tipo == ValorFicticio::Tipo::NumeroPreEtiqueta
+                          ? tr("Número da pré-etiqueta fictício (%1): o número real é gerado na impressão.")
+                          : tr("Código alfanumérico fictício (%1): o código real é gerado na impressão."))
+                         .arg(f.valor);
+    lblFicticios->setText(ficticios.join(QLatin1Char('\n')));
+    lblFicticios->setVisible(!ficticios.isEmpty());
+    lstAvisos->clear();
+    lstAvisos->addItems(m_avisos.isEmpty() ? QStringList{tr("Nenhum aviso.")} : m_avisos);
+    mostraImagem();
+}
+
+QStringList TF_VisualizaEtiqueta::avisos() const {
+    return m_avisos;
+}
+
+void TF_VisualizaEtiqueta::ajusta() {
+    m_ajustar = true;
+    mostraImagem();
+}
+
+void TF_VisualizaEtiqueta::tamanhoReal() {
+    m_ajustar = false;
+    mostraImagem();
+}
+
+void TF_VisualizaEtiqueta::mostraImagem() {
+    if (m_imagem.isNull()) {
+        lblImagem->setPixmap({});
+        lblImagem->setText(tr("Nenhuma etiqueta para mostrar."));
+        lblImagem->adjustSize();
+        return;
+    }
+    QPixmap pixmap = QPixmap::fromImage(m_imagem);
+    if (m_ajustar) {
+        const QSize area = scrImagem->viewport()->size() - QSize(2, 2);
+        if (area.isValid() && !area.isEmpty())
+            pixmap = pixmap.scaled(area, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    }
+    lblImagem->setPixmap(pixmap);
+    lblImagem->resize(pixmap.size());
+}
+
+bool TF_VisualizaEtiqueta::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == scrImagem->viewport() && event->type() == QEvent::Resize && m_ajustar)
+        mostraImagem();
+    return QDialog::eventFilter(watched, event);
+}
+
+void TF_VisualizaEtiqueta::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        // The preview's warnings come in the language of their drawing.
+        desenha(m_previa.etiqueta.bytes, m_previa.etiqueta.dpi);
+        retranslate();
+    }
+    QDialog::changeEvent(event);
+}
+
+void TF_VisualizaEtiqueta::executa(QWidget& janela, const QString& porta,
+                                   const std::function<PreviaEtiqueta(const Renderizador&)>& visualiza) {
+    TextosJanelas::verificaPorta(porta);
+    PreviaEtiqueta previa;
+    {
+        framework::WaitCursor wait;
+        previa = visualiza([](const labels::TEtiqueta& etiqueta) { return labels::renderLabel(etiqueta); });
+    }
+    if (previa.aviso) {
+        TextosJanelas::avisa(*previa.aviso);
+        throw framework::SilentAbort();
+    }
+    if (!preview::isSupportedDpi(previa.etiqueta.dpi)) {
+        TextosJanelas::avisa(tr("A impressora desta estação tem o código de resolução \"%1\", para o qual o "
+                                "layout não tem modelo.")
+                                 .arg(previa.etiqueta.resolucao));
+        throw framework::SilentAbort();
+    }
+    TF_VisualizaEtiqueta dialogo(previa, &janela);
+    framework::showModal(dialogo);
+}
+
+void instalaVisualizar(framework::TF_EntryGrid5& janela, QAction* acao) {
+    acao->setIcon(janela.style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    janela.ToolBar1->insertAction(janela.B_Print, acao);
+    const QList<QAction*> itens = janela.PopupMenu1->actions();
+    janela.PopupMenu1->insertAction(itens.value(itens.indexOf(janela.Imprime1) + 1), acao);
+}
+
+} // namespace prelabel
