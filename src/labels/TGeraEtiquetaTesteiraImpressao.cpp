@@ -30,29 +30,6 @@ QString textoDoErro(const std::exception& e) {
     return QString::fromUtf8(e.what());
 }
 
-CabecalhoLayout leCabecalho(const QString& dataBaseName, double layout, bool& encontrado) {
-    data::Query q(dataBaseName);
-    q.setSql(QStringList{
-        QStringLiteral(
-            "SELECT /*PRG #8214*/ ID_LAYOUT_EXP, DESCRICAO, PREFIXO, EXTENSAO, TIPO, ID_IDIOMA, SQL, "
-            "ATIVO, NVL(L.NOVO_LAYOUT, 0) NOVO_LAYOUT"),
-        QStringLiteral("  FROM TOREL_VEN.LAYOUT_EXP L"),
-        QStringLiteral(" WHERE L.ID_LAYOUT_EXP = :ID_LAYOUT"),
-    });
-    q.setParam(QStringLiteral("ID_LAYOUT"), layout, data::ParamType::Float);
-    q.open();
-    CabecalhoLayout c;
-    encontrado = !q.isEmpty();
-    if (!encontrado)
-        return c;
-    c.idLayoutExp = q.value(QStringLiteral("ID_LAYOUT_EXP"));
-    c.descricao = q.text(QStringLiteral("DESCRICAO"));
-    c.sql = q.text(QStringLiteral("SQL"));
-    c.ativo = q.value(QStringLiteral("ATIVO")).toInt();
-    c.novoLayout = q.value(QStringLiteral("NOVO_LAYOUT")).toInt();
-    return c;
-}
-
 // The caller's additional layout parameters; the view is the caller's
 // window's, so it is read on the GUI thread.
 ParametrosAdicionais leAdicionais(DataView* view) {
@@ -78,14 +55,14 @@ bool TGeraEtiquetaTesteira::imprimeEtiqueta(bool secundaria) {
     }
     const QString numero = data::formatGeneral(layout);
 
-    bool encontrado = false;
-    const CabecalhoLayout cabecalho = leCabecalho(dataBaseNameThread, layout, encontrado);
-    if (!encontrado) {
+    const std::optional<CabecalhoLayout>& lido = m_leituras->layout(layout);
+    if (!lido) {
         mostraMensagemErro(QStringLiteral("Verifique a existência do Layout Informado(") + numero +
                                QStringLiteral(")!"),
                            20);
         throw AbortSignal();
     }
+    const CabecalhoLayout& cabecalho = *lido;
 
     if (cabecalho.novoLayout == 1) {
         // The parameters the layout will be printed with are those of the
@@ -93,11 +70,14 @@ bool TGeraEtiquetaTesteira::imprimeEtiqueta(bool secundaria) {
         data::Query declaracao(dataBaseNameThread);
         declaracao.setSql(etiqueta.sqlFixaImpressao.isEmpty() ? cabecalho.sql : etiqueta.sqlFixaImpressao);
         const auto lista = ParametrosModelo(etiqueta, quantidadeEtiquetasInternas, declaracao.paramNames(),
-                                            leAdicionais(etiqueta.Q_ParametrosAdicionais));
+                                            leAdicionais(etiqueta.Q_ParametrosAdicionais), m_leituras.get());
         bool impresso = false;
         try {
+            // The layout's row is the one just read; the station's resolution
+            // is read once for the job.
             impresso =
-                lista->PrintLayout(etiqueta.portaImpressora, etiqueta.sqlFixaImpressao, layout, QString());
+                lista->PrintLayout(etiqueta.portaImpressora, etiqueta.sqlFixaImpressao, layout,
+                                   m_leituras->resolucao(), ModeloLayout{cabecalho.sql, cabecalho.modelos});
         } catch (const std::exception& e) {
             mostraMensagemErro(textoDoErro(e), 20);
             impresso = false;
@@ -112,7 +92,7 @@ bool TGeraEtiquetaTesteira::imprimeEtiqueta(bool secundaria) {
     enum class Fim { Normal, Recusa, Erro };
     Fim fim = Fim::Normal;
     bool impresso = false;
-    LayoutCamposFixos render(etiqueta, dataBaseNameThread, cabecalho, Impressaodll);
+    LayoutCamposFixos render(etiqueta, dataBaseNameThread, cabecalho, Impressaodll, *m_leituras);
     // The file is removed and the direct mode ends on every way out, also
     // when the clean-up itself fails. A name that collided too often belongs
     // to someone else and stays.
