@@ -1,74 +1,331 @@
-// Queues many print-only label jobs to one port and reports how long they
-// took, the peak memory and the peak thread count of the process.
+// The label engine's real paths against a private PostgreSQL, and their
+// floor: what plain libpq takes for the same statements and bytes.
 //
-//   prelabel_bench [--jobs N] [--port PATH] [--pause MS] [--spool]
+//   prelabel_bench [--labels N] [--scale N] [--summary-rows N] [--per-job N]
+//                  [--conninfo STR --admin-conninfo STR] [--work-dir DIR]
 //
-// Each job renders a small label file and sends it with the job's own port
-// output, as the fixed-field layouts do. Without --pause the confirmation
-// pause is 0, so the queue itself is measured. --spool starts the jobs as
-// spooler jobs (beside each other, still writing to the port).
-#include "labels/LabelJobScheduler.h"
-#include "labels/TGeraEtiquetaTesteira.h"
+// Prints one line per figure, "name value unit", so that runs compare.
+// Without --conninfo it starts a private cluster with scripts/pg.sh and
+// removes it at the end. Scenarios:
+//   s1 template path, s2 fixed-field path (the by-product window's print run
+//      without the window: a pre-label row and a print-only job per label);
+//   s3 recording path (numbering, checks, lot entry recording, printing);
+//   s4 the floor: s1-s3's statements replayed through plain libpq on one
+//      connection to a copy of the database as it was before s1, with the
+//      same bytes written to a file per label;
+//   s5 the GUI thread's timer lateness while s1 runs;
+//   s6 the pre-label window's summary over a line of many pre-labels;
+//   s7 many labels queued at once.
+#include "BenchData.h"
+#include "BenchServer.h"
+#include "PlainConnection.h"
+#include "ProcessProbe.h"
+#include "Scenarios.h"
+#include "StatementRecorder.h"
+
+#include "data/Database.h"
+#include "data/Query.h"
+#include "prelabel/PreLabelLine.h"
+#include "prelabel/TF_PreEtiqueta.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTimer>
 
-#include <atomic>
+#include <libpq-fe.h>
+
+#include <algorithm>
 #include <cstdio>
-#include <sys/resource.h>
+#include <memory>
+#include <stdexcept>
+
+#ifndef PRELABEL_SOURCE_DIR
+#error "PRELABEL_SOURCE_DIR must name the source tree (for scripts/pg.sh)"
+#endif
+
+using namespace bench;
 
 namespace {
 
-std::atomic<int> g_printed{0};
-std::atomic<int> g_failed{0};
-
-class BenchJob : public labels::TGeraEtiquetaTesteira {
-public:
-    BenchJob(const labels::TEtiqueta& etq, bool etqInterna, QString folder)
-        : TGeraEtiquetaTesteira(etq, etqInterna), m_folder(std::move(folder)) {}
-
-protected:
-    bool imprimeEtiqueta(bool secundaria) override {
-        if (secundaria)
-            return true;
-        const QString file = m_folder + QStringLiteral("/etiqueta_") + etiqueta.numeroCaixa;
-        QFile out(file);
-        if (!out.open(QIODevice::WriteOnly)) {
-            ++g_failed;
-            return false;
-        }
-        out.write("^XA\r\n^FO50,50^A0N,40,40^FDCaixa " + etiqueta.numeroCaixa.toLatin1() + "^FS\r\n^XZ\r\n");
-        out.close();
-        const bool sent = enviaArquivoPorta(file, etiqueta.portaImpressora) == 0;
-        QFile::remove(file);
-        ++(sent ? g_printed : g_failed);
-        etiquetaImpressa = sent;
-        return sent;
-    }
-
-private:
-    QString m_folder;
-};
-
-int threadCount() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("Threads:"))
-            return line.mid(8).trimmed().toInt();
-    return -1;
+void figura(const QByteArray& nome, double valor, const char* unidade) {
+    std::printf("%s %.2f %s\n", nome.constData(), valor, unidade);
+    std::fflush(stdout);
 }
 
-double peakRssMb() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+void figuras(const char* cenario, const Medida& m) {
+    const QByteArray p(cenario);
+    figura(p + "_labels_per_s", m.etiquetasPorSegundo(), "labels/s");
+    figura(p + "_statements_per_label", m.comandosPorEtiqueta, "statements");
+    figura(p + "_engine_statements_per_label", m.comandosMotorPorEtiqueta, "statements");
+    figura(p + "_peak_rss", m.picoMemoriaMb, "MB");
+    figura(p + "_peak_threads", m.picoThreads, "threads");
+}
+
+// On standard error: each statement text a scenario sent, with how many
+// times per label it went out.
+void listaComandos(const char* cenario, const Medida& m) {
+    std::vector<std::pair<QByteArray, int>> textos;
+    for (const data::SentStatement& s : m.comandos) {
+        const QByteArray texto = s.text.simplified().left(110);
+        auto it = std::find_if(textos.begin(), textos.end(), [&](const auto& t) { return t.first == texto; });
+        if (it == textos.end())
+            textos.emplace_back(texto, 1);
+        else
+            ++it->second;
+    }
+    std::fprintf(stderr, "%s: statements per label\n", cenario);
+    for (const auto& [texto, n] : textos)
+        std::fprintf(stderr, "  %6.2f  %s\n", static_cast<double>(n) / m.etiquetas, texto.constData());
+}
+
+// The module's connection "Data_Base" logged in as the module's own login
+// leaves it: the role enabled, the national settings, company 1.
+std::unique_ptr<data::Database> abreDataBase(const BenchServer& servidor) {
+    auto db = std::make_unique<data::Database>(QStringLiteral("Data_Base"));
+    char* erro = nullptr;
+    PQconninfoOption* opcoes = PQconninfoParse(servidor.conninfo().toUtf8().constData(), &erro);
+    if (!opcoes) {
+        PQfreemem(erro);
+        throw std::runtime_error("bad conninfo");
+    }
+    QStringList parametros;
+    for (PQconninfoOption* o = opcoes; o->keyword; ++o)
+        if (o->val)
+            parametros << QString::fromUtf8(o->keyword) + QLatin1Char('=') + QString::fromUtf8(o->val);
+    PQconninfoFree(opcoes);
+    db->setParams(parametros);
+    const QString senha = servidor.rolePassword();
+    db->setAfterConnect([senha](data::Database& d) {
+        for (const auto& [sql, param] :
+             {std::pair{"SELECT torel.habilitar_papel('TOREL_USER', :senha)", true},
+              std::pair{"SELECT torel.set_nls_parameters()", false},
+              std::pair{"SELECT pkg_torel.set_empresa(1)", false}}) {
+            data::Query q(d.name());
+            q.setSql(QString::fromUtf8(sql));
+            if (param)
+                q.setParam(QStringLiteral("senha"), senha);
+            q.open();
+        }
+    });
+    db->open();
+    return db;
+}
+
+// The floor of a scenario: its statements and bytes through plain libpq.
+void piso(PlainConnection& conexao, const char* nome, const Medida& m, const QString& arquivo) {
+    int erros = 0;
+    const double segundos = replay(conexao, m.comandos, m.etiquetas, m.ultimaEtiqueta, arquivo, erros);
+    if (erros > 0)
+        std::fprintf(stderr, "floor of %s: %d statements failed\n", nome, erros);
+    const QByteArray p = QByteArray("s4_floor_") + nome;
+    figura(p + "_labels_per_s", segundos > 0 ? m.etiquetas / segundos : 0, "labels/s");
+    figura(QByteArray("s4_ratio_") + nome, segundos > 0 ? m.segundos / segundos : 0, "x");
+}
+
+// s5: how late a 10 ms timer of the GUI thread fires while s1 runs.
+double atrasoP99(Bancada& bancada, int etiquetas) {
+    std::vector<double> atrasos;
+    QElapsedTimer relogio;
+    QTimer timer;
+    timer.setTimerType(Qt::PreciseTimer);
+    timer.setInterval(10);
+    qint64 anterior = 0;
+    QObject::connect(&timer, &QTimer::timeout, &timer, [&] {
+        const qint64 agora = relogio.nsecsElapsed();
+        atrasos.push_back(std::max(0.0, static_cast<double>(agora - anterior) / 1e6 - 10.0));
+        anterior = agora;
+    });
+    relogio.start();
+    timer.start();
+    OpcoesPreEtiqueta o{kLinhaModelo, 2, etiquetas, false, {}, false};
+    // As the window does: "Impressos" is repainted after each label.
+    o.aposEtiqueta = [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); };
+    const Medida m = bancada.preEtiquetas(o);
+    timer.stop();
+    if (m.mensagens > 0)
+        throw std::runtime_error("s5: the jobs showed messages");
+    return percentil(atrasos, 99);
+}
+
+// s6: the summary opened through the window's MainTable, against the same
+// statement through plain libpq; the median of a few runs each.
+void resumo(const BenchServer& servidor, int repeticoes) {
+    prelabel::TF_PreEtiqueta janela;
+    janela.show();
+    std::vector<double> pelaJanela;
+    std::vector<data::SentStatement> enviado;
+    for (int i = 0; i <= repeticoes; ++i) {
+        std::optional<StatementRecorder> gravador;
+        if (i == 0)
+            gravador.emplace();
+        if (gravador)
+            gravador->arm();
+        QElapsedTimer relogio;
+        relogio.start();
+        prelabel::localizaResumo(janela.MainTable, kLinhaResumo);
+        QCoreApplication::processEvents();
+        const double ms = static_cast<double>(relogio.nsecsElapsed()) / 1e6;
+        if (gravador)
+            enviado = gravador->take();
+        else
+            pelaJanela.push_back(ms); // the first run warms the caches
+    }
+    if (enviado.size() != 1)
+        throw std::runtime_error("s6: the summary is not one statement");
+    PlainConnection conexao(servidor.conninfo());
+    conexao.openOperatorSession(servidor.rolePassword(), 1);
+    const data::SentStatement& s = enviado.front();
+    std::vector<double> peloLibpq;
+    for (int i = 0; i <= repeticoes; ++i) {
+        std::vector<const char*> valores;
+        std::vector<int> tamanhos;
+        for (const auto& v : s.values) {
+            valores.push_back(v ? v->constData() : nullptr);
+            tamanhos.push_back(v ? static_cast<int>(v->size()) : 0);
+        }
+        QElapsedTimer relogio;
+        relogio.start();
+        PGresult* r = PQexecParams(conexao.handle(), s.text.constData(), static_cast<int>(valores.size()),
+                                   s.types.data(), valores.data(), tamanhos.data(), s.formats.data(), 0);
+        if (PQresultStatus(r) != PGRES_TUPLES_OK)
+            throw std::runtime_error(PQerrorMessage(conexao.handle()));
+        PQclear(r);
+        if (i > 0)
+            peloLibpq.push_back(static_cast<double>(relogio.nsecsElapsed()) / 1e6);
+    }
+    const double janelaMs = percentil(pelaJanela, 50);
+    const double libpqMs = percentil(peloLibpq, 50);
+    figura("s6_summary_window_ms", janelaMs, "ms");
+    figura("s6_summary_libpq_ms", libpqMs, "ms");
+    figura("s6_summary_ratio", libpqMs > 0 ? janelaMs / libpqMs : 0, "x");
+}
+
+int executa(QApplication& app) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Label engine benchmark"));
+    parser.addHelpOption();
+    parser.addOption({"labels", "Labels of scenarios 1 to 5 (2000).", "n", "2000"});
+    parser.addOption({"scale", "Labels queued at once in scenario 7 (10000).", "n", "10000"});
+    parser.addOption(
+        {"summary-rows", "Pre-labels of the summary's line in scenario 6 (100000).", "n", "100000"});
+    parser.addOption({"per-job", "Labels per job of the recording path (10).", "n", "10"});
+    parser.addOption(
+        {"conninfo", "A running server: the operator's conninfo (database with the ERP stand-in).", "str"});
+    parser.addOption({"admin-conninfo", "With --conninfo: a superuser's conninfo.", "str"});
+    parser.addOption({"work-dir", "Folder of the port file and label files (/dev/shm).", "dir", "/dev/shm"});
+    parser.addOption({"show-statements", "List each scenario's statements on standard error."});
+    parser.addOption({"only", "Only these scenarios, e.g. 1,4 (the floor replays those of 1-3 that ran).",
+                      "list", "1,2,3,4,5,6,7"});
+    parser.process(app);
+    const int etiquetas = std::max(1, parser.value("labels").toInt());
+    const int escala = std::max(1, parser.value("scale").toInt());
+    const int porJob = std::max(1, parser.value("per-job").toInt());
+    QList<int> cenarios;
+    for (const QString& n : parser.value("only").split(QLatin1Char(',')))
+        cenarios << n.trimmed().toInt();
+    const auto roda = [&](int cenario) { return cenarios.contains(cenario); };
+
+    QTemporaryDir trabalho(parser.value("work-dir") + QStringLiteral("/prelabel-bench-XXXXXX"));
+    if (!trabalho.isValid())
+        throw std::runtime_error("no work folder");
+    // The port: an existing file (a missing one under /dev is never created).
+    const QString porta = trabalho.filePath(QStringLiteral("porta"));
+    if (QFile arquivoPorta(porta); !arquivoPorta.open(QIODevice::WriteOnly))
+        throw std::runtime_error("the port file cannot be created");
+    const QString ini = trabalho.filePath(QStringLiteral("prelabel.ini"));
+    {
+        QSettings settings(ini, QSettings::IniFormat);
+        settings.setValue(QStringLiteral("labels/confirmPauseMs"), 0);
+        settings.setValue(QStringLiteral("printing/tempFolder"),
+                          trabalho.filePath(QStringLiteral("TOREL")) + '/');
+    }
+    qputenv("PRELABEL_SETTINGS", QFile::encodeName(ini));
+
+    std::unique_ptr<BenchServer> servidor;
+    if (parser.isSet("conninfo")) {
+        const QString conninfo = parser.value("conninfo");
+        const QString admin = parser.isSet("admin-conninfo") ? parser.value("admin-conninfo")
+                                                             : conninfo + QStringLiteral(" user=postgres");
+        QString senha = qEnvironmentVariable("TOREL_ROLE_PASSWORD");
+        if (senha.isEmpty()) {
+            QFile f(qEnvironmentVariable("TOREL_ROLE_PASSWORD_FILE"));
+            if (f.open(QIODevice::ReadOnly))
+                senha = QString::fromUtf8(f.readAll()).trimmed();
+        }
+        servidor = BenchServer::given(conninfo, admin, senha);
+    } else {
+        servidor = BenchServer::startPrivate(
+            QStringLiteral(PRELABEL_SOURCE_DIR),
+            QStringLiteral("/tmp/plbench-%1").arg(QCoreApplication::applicationPid()));
+    }
+    const QString base = servidor->database();
+    const QString copia = base + QStringLiteral("_bench_floor");
+    {
+        PlainConnection admin(servidor->adminConninfo());
+        seed(admin, std::max(1, parser.value("summary-rows").toInt()));
+    }
+    PlainConnection adminPostgres(servidor->adminConninfo(QStringLiteral("postgres")));
+    copyDatabase(adminPostgres, base, copia);
+
+    const auto db = abreDataBase(*servidor);
+    Bancada bancada(porta);
+    int mensagens = 0;
+
+    Medida m1, m2, m3;
+    if (roda(1)) {
+        m1 = bancada.preEtiquetas({kLinhaModelo, 2, etiquetas, true, {}, false});
+        figuras("s1", m1);
+        if (parser.isSet("show-statements"))
+            listaComandos("s1", m1);
+    }
+    if (roda(2)) {
+        m2 = bancada.preEtiquetas({kLinhaCamposFixos, 1, etiquetas, true, {}, false});
+        figuras("s2", m2);
+        if (parser.isSet("show-statements"))
+            listaComandos("s2", m2);
+    }
+    if (roda(3)) {
+        m3 = bancada.producao(etiquetas, porJob, true);
+        figuras("s3", m3);
+        if (parser.isSet("show-statements"))
+            listaComandos("s3", m3);
+    }
+    mensagens += m1.mensagens + m2.mensagens + m3.mensagens;
+
+    if (roda(4)) {
+        PlainConnection conexao(servidor->conninfo(copia));
+        conexao.openOperatorSession(servidor->rolePassword(), 1);
+        const QString arquivo = trabalho.filePath(QStringLiteral("piso"));
+        for (const auto& [nome, m] : {std::pair{"s1", &m1}, std::pair{"s2", &m2}, std::pair{"s3", &m3}})
+            if (m->etiquetas > 0)
+                piso(conexao, nome, *m, arquivo);
+    }
+    dropDatabase(adminPostgres, copia);
+
+    if (roda(5))
+        figura("s5_gui_lateness_p99", atrasoP99(bancada, etiquetas), "ms");
+
+    if (roda(7)) {
+        const Medida m7 = bancada.preEtiquetas({kLinhaModelo, 2, escala, false, {}, true});
+        mensagens += m7.mensagens;
+        figura("s7_labels_per_s", m7.etiquetasPorSegundo(), "labels/s");
+        figura("s7_peak_rss", m7.picoMemoriaMb, "MB");
+        figura("s7_peak_threads", m7.picoThreads, "threads");
+        figura("s7_engine_threads", m7.picoThreadsMotor, "threads");
+    }
+
+    if (roda(6))
+        resumo(*servidor, 5);
+
+    if (mensagens > 0) {
+        std::fprintf(stderr, "the label jobs showed %d messages: not every label was printed\n", mensagens);
+        return 1;
+    }
+    return 0;
 }
 
 } // namespace
@@ -77,58 +334,10 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QCommandLineParser parser;
-    parser.addHelpOption();
-    parser.addOption({"jobs", "Number of jobs (10000).", "n", "10000"});
-    parser.addOption(
-        {"port", "Port (device or file) the labels go to (a file in a temporary folder).", "path"});
-    parser.addOption({"pause", "Confirmation pause in ms (0).", "ms", "0"});
-    parser.addOption({"spool", "Start spooler jobs instead of port jobs."});
-    parser.process(app);
-
-    QTemporaryDir work;
-    if (!work.isValid()) {
-        std::fprintf(stderr, "no temporary folder\n");
+    try {
+        return executa(app);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "prelabel_bench: %s\n", e.what());
         return 1;
     }
-    const QString ini = work.filePath(QStringLiteral("prelabel.ini"));
-    {
-        QSettings settings(ini, QSettings::IniFormat);
-        settings.setValue(QStringLiteral("labels/confirmPauseMs"), parser.value("pause").toInt());
-    }
-    qputenv("PRELABEL_SETTINGS", QFile::encodeName(ini));
-    const QString port =
-        parser.isSet("port") ? parser.value("port") : work.filePath(QStringLiteral("porta.out"));
-    const int jobs = parser.value("jobs").toInt();
-
-    labels::LabelJobScheduler& scheduler = labels::LabelJobScheduler::instance();
-    const int threadsBefore = threadCount();
-    QElapsedTimer timer;
-    timer.start();
-    for (int i = 0; i < jobs; ++i) {
-        labels::TEtiqueta etq;
-        etq.qtdEtiquetas = 1;
-        etq.imprimeTesteira = true;
-        etq.usaSpoolImpressora = parser.isSet("spool");
-        etq.portaImpressora = port;
-        etq.numeroCaixa = QString::number(i + 1).rightJustified(8, QLatin1Char('0'));
-        labels::TGeraEtiquetaTesteira::CriarEtq<BenchJob>(etq, false, work.path());
-    }
-    const qint64 queuedMs = timer.elapsed();
-    const int threadsQueued = threadCount();
-    const double rssQueued = peakRssMb();
-    int threadsPeak = threadsQueued;
-    while (!scheduler.waitForIdle(50))
-        threadsPeak = std::max(threadsPeak, threadCount());
-    const qint64 totalMs = timer.elapsed();
-
-    std::printf("jobs               %d (%s)\n", jobs, parser.isSet("spool") ? "spooler" : "port");
-    std::printf("printed / failed   %d / %d\n", g_printed.load(), g_failed.load());
-    std::printf("queued in          %lld ms\n", static_cast<long long>(queuedMs));
-    std::printf("wall time          %lld ms (%.0f labels/s)\n", static_cast<long long>(totalMs),
-                totalMs > 0 ? 1000.0 * jobs / static_cast<double>(totalMs) : 0.0);
-    std::printf("peak RSS           %.1f MB (%.1f MB with all jobs queued)\n", peakRssMb(), rssQueued);
-    std::printf("threads            %d before, %d with all jobs queued, %d at most\n", threadsBefore,
-                threadsQueued, threadsPeak);
-    return g_failed.load() == 0 && g_printed.load() == jobs ? 0 : 1;
 }

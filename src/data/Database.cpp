@@ -4,6 +4,7 @@
 #include "data/PgDateTime.h"
 #include "data/PgValues.h"
 #include "data/Query.h"
+#include "data/StatementLog.h"
 
 #include <libpq-fe.h>
 
@@ -253,11 +254,11 @@ FieldKind Database::kindOf(unsigned oid) {
     // Types of extensions (and domains) are classified by their category.
     const QByteArray oidText = QByteArray::number(oid);
     const char* values[] = {oidText.constData()};
-    ResultPtr r(
-        PQexecParams(m_conn,
-                     "SELECT coalesce(b.typcategory, t.typcategory), coalesce(b.oid, t.oid) "
-                     "FROM pg_type t LEFT JOIN pg_type b ON b.oid = t.typbasetype WHERE t.oid = $1::oid",
-                     1, nullptr, values, nullptr, nullptr, 0));
+    const char* const sql =
+        "SELECT coalesce(b.typcategory, t.typcategory), coalesce(b.oid, t.oid) "
+        "FROM pg_type t LEFT JOIN pg_type b ON b.oid = t.typbasetype WHERE t.oid = $1::oid";
+    detail::noteStatement(sql, 1, nullptr, values, nullptr, nullptr);
+    ResultPtr r(PQexecParams(m_conn, sql, 1, nullptr, values, nullptr, nullptr, 0));
     FieldKind kind = FieldKind::Other;
     if (PQresultStatus(r.get()) == PGRES_TUPLES_OK && PQntuples(r.get()) == 1) {
         const unsigned base = QByteArray(PQgetvalue(r.get(), 0, 1)).toUInt();
@@ -275,6 +276,10 @@ void Database::executeCommand(const QString& text) {
 }
 
 ResultTable Database::execute(const QString& text, const std::vector<Param>& params) {
+    return execute(text.toUtf8(), params);
+}
+
+ResultTable Database::execute(const QByteArray& sql, const std::vector<Param>& params) {
     auto g = lock();
     if (!m_conn)
         throw DbError(QStringLiteral("08003"), QStringLiteral("Database '%1' is not connected").arg(m_name),
@@ -287,15 +292,20 @@ ResultTable Database::execute(const QString& text, const std::vector<Param>& par
     std::vector<unsigned> types;
     std::vector<const char*> values;
     std::vector<int> lengths, formats;
+    types.reserve(pg.size());
+    values.reserve(pg.size());
+    lengths.reserve(pg.size());
+    formats.reserve(pg.size());
     for (const PgParam& p : pg) {
         types.push_back(p.oid);
         values.push_back(p.isNull ? nullptr : p.bytes.constData());
         lengths.push_back(static_cast<int>(p.bytes.size()));
         formats.push_back(p.binary ? 1 : 0);
     }
-    const QByteArray sql = text.toUtf8();
     const DateTextFormat dates = DateTextFormat::fromServer(PQparameterStatus(m_conn, "DateStyle"),
                                                             PQparameterStatus(m_conn, "TimeZone"));
+    detail::noteStatement(sql.constData(), static_cast<int>(pg.size()), types.data(), values.data(),
+                          lengths.data(), formats.data());
     ResultPtr r(PQexecParams(m_conn, sql.constData(), static_cast<int>(pg.size()), types.data(),
                              values.data(), lengths.data(), formats.data(), 0));
     if (!r)

@@ -66,6 +66,8 @@ public:
     void closeDatasets();
 
     ResultTable execute(const QString& text, const std::vector<Param>& params);
+    // The same with the text already in UTF-8 (a parsed statement keeps it so).
+    ResultTable execute(const QByteArray& utf8, const std::vector<Param>& params);
     // Runs a statement without parameters (BEGIN, COMMIT...).
     void executeCommand(const QString& text);
 

@@ -6,8 +6,6 @@
 
 #include <libpq-fe.h>
 
-#include <QSet>
-
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -175,16 +173,44 @@ FieldKind kindOfCategory(char typcategory) {
     }
 }
 
+namespace {
+// QString::toUpper, with a short way for the plain ASCII names that servers
+// mostly give (the general case mapping costs far more per character).
+QString upperName(const QString& name) {
+    QString upper(name.size(), Qt::Uninitialized);
+    QChar* out = upper.data();
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const char16_t c = name[i].unicode();
+        if (c >= 0x80)
+            return name.toUpper();
+        out[i] = QChar(c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - u'a' + u'A') : c);
+    }
+    return upper;
+}
+} // namespace
+
 void nameFields(std::vector<FieldInfo>& fields) {
-    QSet<QString> used;
+    // This runs for every result: a statement has few columns, so the names
+    // given so far (in upper case) are searched in a plain list, and each
+    // name is put in upper case once.
+    std::vector<QString> used;
+    used.reserve(fields.size());
+    const auto taken = [&](const QString& upper) {
+        return std::find(used.begin(), used.end(), upper) != used.end();
+    };
     for (FieldInfo& f : fields) {
         const bool hasUpper =
             std::any_of(f.serverName.begin(), f.serverName.end(), [](QChar c) { return c.isUpper(); });
-        const QString base = hasUpper ? f.serverName : f.serverName.toUpper();
+        const QString base = hasUpper ? f.serverName : upperName(f.serverName);
+        const QString baseUpper = hasUpper ? upperName(base) : base;
         QString name = base;
-        for (int n = 1; used.contains(name.toUpper()); ++n)
-            name = base + QLatin1Char('_') + QString::number(n);
-        used.insert(name.toUpper());
+        QString upper = baseUpper;
+        for (int n = 1; taken(upper); ++n) {
+            const QString suffix = QLatin1Char('_') + QString::number(n);
+            name = base + suffix;
+            upper = baseUpper + suffix;
+        }
+        used.push_back(upper);
         f.name = name;
     }
 }

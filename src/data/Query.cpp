@@ -26,7 +26,7 @@ ParamType paramTypeOf(FieldKind kind) {
 }
 } // namespace
 
-Query::Query(const QString& databaseName) : m_databaseName(databaseName) {}
+Query::Query(const QString& databaseName) : m_databaseName(databaseName), m_parsed(parsedSql(QString())) {}
 
 Query::~Query() {
     close();
@@ -43,10 +43,11 @@ void Query::addSql(const QString& line) {
 }
 
 void Query::reparse() {
-    m_parsed = parseSql(sqlText());
+    m_parsed = parsedSql(sqlText());
     // Values bound to names that survive the change are kept.
     std::vector<Param> params;
-    for (const QString& name : m_parsed.names) {
+    params.reserve(m_parsed->names.size());
+    for (const QString& name : m_parsed->names) {
         Param p{name, ParamType::Unknown, Variant()};
         for (const Param& old : m_params)
             if (old.name.compare(name, Qt::CaseInsensitive) == 0) {
@@ -99,9 +100,9 @@ const Param& Query::param(int index) const {
 
 ResultTable Query::run() {
     Database& db = Database::get(m_databaseName);
-    if (m_parsed.onlyComments)
+    if (m_parsed->onlyComments)
         return {};
-    return db.execute(m_parsed.text, m_params);
+    return db.execute(m_parsed->utf8, m_params);
 }
 
 void Query::open() {
@@ -401,11 +402,11 @@ bool Query::updatesPending() const {
 }
 
 void Query::runUpdate(Database& db, const QStringList& sql, const Row& values, const Row* original) {
-    const ParsedSql parsed = parseSql(sql.join(QLatin1Char('\n')));
-    if (parsed.onlyComments)
+    const auto parsed = parsedSql(sql.join(QLatin1Char('\n')));
+    if (parsed->onlyComments)
         return; // placeholders that only let the cache be edited
     std::vector<Param> params;
-    for (const QString& name : parsed.names) {
+    for (const QString& name : parsed->names) {
         const bool old = name.startsWith(QLatin1String("OLD_"), Qt::CaseInsensitive);
         const QString fieldName = old ? name.mid(4) : name;
         const int i = fieldIndex(fieldName);
@@ -414,7 +415,7 @@ void Query::runUpdate(Database& db, const QStringList& sql, const Row& values, c
         const Row& source = old && original ? *original : values;
         params.push_back(Param{name, paramTypeOf(m_fields[i].kind), source[i]});
     }
-    db.execute(parsed.text, params);
+    db.execute(parsed->utf8, params);
 }
 
 void Query::applyUpdates() {

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace data {
@@ -125,7 +126,7 @@ private:
 
     QString m_databaseName;
     QStringList m_sql;
-    ParsedSql m_parsed;
+    std::shared_ptr<const ParsedSql> m_parsed;
     std::vector<Param> m_params;
     std::vector<FieldInfo> m_fields;
     std::vector<Record> m_rows;

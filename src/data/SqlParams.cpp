@@ -1,5 +1,9 @@
 #include "data/SqlParams.h"
 
+#include <QHash>
+
+#include <mutex>
+
 namespace data {
 
 namespace {
@@ -94,7 +98,27 @@ ParsedSql parseSql(const QString& s) {
             ++i;
         }
     }
+    out.utf8 = out.text.toUtf8();
     return out;
+}
+
+std::shared_ptr<const ParsedSql> parsedSql(const QString& sql) {
+    // Texts built from operator input (filters, searches) are few per
+    // window; the bound only keeps a long session from growing the cache.
+    constexpr qsizetype kLimite = 2048;
+    static std::mutex mutex;
+    static QHash<QString, std::shared_ptr<const ParsedSql>> cache;
+    {
+        std::lock_guard lock(mutex);
+        if (const auto it = cache.constFind(sql); it != cache.constEnd())
+            return *it;
+    }
+    auto parsed = std::make_shared<const ParsedSql>(parseSql(sql));
+    std::lock_guard lock(mutex);
+    if (cache.size() >= kLimite)
+        cache.clear();
+    cache.insert(sql, parsed);
+    return parsed;
 }
 
 } // namespace data

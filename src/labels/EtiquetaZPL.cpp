@@ -2,6 +2,7 @@
 
 #include "data/NumericPicture.h"
 #include "data/Query.h"
+#include "labels/LeiturasDoTrabalho.h"
 #include "labels/PrinterOutput.h"
 #include "session/ModuleError.h"
 #include "session/SharedRoutines.h"
@@ -56,17 +57,7 @@ data::Variant converted(const TParametrosEtiqueta& p) {
 } // namespace
 
 QString ResolucaoEstacao() {
-    data::Query q(kDataBase);
-    q.setSql(QStringList{
-        QStringLiteral(" select B.RESOLUCAO_IMPRESSORA_ZEBRA "),
-        QStringLiteral("   from torel_pcp.parametro_balanca b "),
-        QStringLiteral("  where b.codigo_empresa = :codigo_empresa "),
-        QStringLiteral("    and b.estacao = :estacao "),
-    });
-    q.setParam(QStringLiteral("codigo_empresa"), session::CurrentCompany(), data::ParamType::Integer);
-    q.setParam(QStringLiteral("estacao"), session::StationName(), data::ParamType::String);
-    q.open();
-    return q.isEmpty() ? QStringLiteral("1") : q.value(0).toString();
+    return LeiturasDoTrabalho(kDataBase).resolucao();
 }
 
 int32_t TParametrosEtiquetaList::Add(PParametrosEtiqueta Value) {
@@ -96,34 +87,78 @@ PParametrosEtiqueta TParametrosEtiquetaList::GetParam(const QString& ParamName) 
     return nullptr;
 }
 
+namespace {
+
+// Markers begin with "<<", which has no other letter case: only the places of
+// a '<' (found with Qt's vectorised character search) are compared, since a
+// template is searched twice per column of every label.
+qsizetype proximoMenor(const QString& texto, qsizetype de) {
+    return QStringView(texto).indexOf(u'<', de);
+}
+
+bool marcadorEm(const QString& texto, qsizetype pos, const QString& marcador, Qt::CaseSensitivity cs) {
+    if (pos + marcador.size() > texto.size())
+        return false;
+    // The name's first character settles most places before a whole compare.
+    const QChar a = texto.at(pos + 2);
+    const QChar b = marcador.at(2);
+    if (a != b && (cs == Qt::CaseSensitive || a.toCaseFolded() != b.toCaseFolded()))
+        return false;
+    return QStringView(texto).sliced(pos, marcador.size()).compare(marcador, cs) == 0;
+}
+
+// The marker in its exact letter case.
+bool contemMarcador(const QString& texto, const QString& marcador) {
+    for (qsizetype pos = proximoMenor(texto, 0); pos >= 0; pos = proximoMenor(texto, pos + 1))
+        if (marcadorEm(texto, pos, marcador, Qt::CaseSensitive))
+            return true;
+    return false;
+}
+
+// Every occurrence of the marker in any letter case, left to right, replaced
+// by the value, as QString::replace with Qt::CaseInsensitive does.
+void substitui(QString& texto, const QString& marcador, const QString& valor) {
+    QString saida;
+    bool achou = false;
+    qsizetype copiado = 0;
+    for (qsizetype pos = proximoMenor(texto, 0); pos >= 0;) {
+        if (!marcadorEm(texto, pos, marcador, Qt::CaseInsensitive)) {
+            pos = proximoMenor(texto, pos + 1);
+            continue;
+        }
+        achou = true;
+        saida.append(QStringView(texto).sliced(copiado, pos - copiado));
+        saida.append(valor);
+        copiado = pos + marcador.size();
+        pos = proximoMenor(texto, copiado);
+    }
+    if (!achou)
+        return;
+    saida.append(QStringView(texto).sliced(copiado));
+    texto = saida;
+}
+
+} // namespace
+
 QString FillTemplate(const QString& modelo, const std::vector<QString>& colunas,
                      const std::vector<QString>& textos) {
     QString texto = modelo;
     for (size_t i = 0; i < colunas.size(); ++i) {
+        // Looked for in the exact letter case; replaced in any.
         const QString tag = QStringLiteral("<<") + colunas[i] + QStringLiteral(">>");
-        if (texto.contains(tag))
-            texto.replace(tag, textos[i], Qt::CaseInsensitive);
+        if (contemMarcador(texto, tag))
+            substitui(texto, tag, textos[i]);
         const QString tagUnicode = QStringLiteral("<<UNICODE ") + colunas[i] + QStringLiteral(">>");
-        if (texto.contains(tagUnicode))
-            texto.replace(tagUnicode, session::HexToUnicodeText(textos[i].toLatin1()), Qt::CaseInsensitive);
+        if (contemMarcador(texto, tagUnicode))
+            substitui(texto, tagUnicode, session::HexToUnicodeText(textos[i].toLatin1()));
     }
     return texto;
 }
 
-bool TParametrosEtiquetaList::PrintLayout(const QString& porta, const QString& sqlFixa, double layout,
-                                          const QString& resolucao) const {
-    const QString codigo = resolucao.isEmpty() ? ResolucaoEstacao() : resolucao;
-    for (const QString& texto : FillLayout(sqlFixa, layout, codigo)) {
-        SendToPrinterPort(texto, porta);
-        session::MarkLayoutUsed(kDataBase, layout);
-    }
-    return true;
-}
+namespace {
 
-std::vector<QString> TParametrosEtiquetaList::FillLayout(const QString& sqlFixa, double layout,
-                                                         const QString& codigo) const {
-    const QString numero = data::formatGeneral(layout);
-
+// The layout's row: its data query and the templates of each resolution.
+ModeloLayout lerModeloLayout(double layout) {
     data::Query ql(kDataBase);
     ql.setSql(QStringList{
         QStringLiteral(
@@ -135,22 +170,50 @@ std::vector<QString> TParametrosEtiquetaList::FillLayout(const QString& sqlFixa,
     ql.setParam(QStringLiteral("ID_LAYOUT_EXP"), layout, data::ParamType::Float);
     ql.open();
     if (ql.isEmpty())
-        throw session::ModuleError(QStringLiteral("Layout Etiqueta (") + numero +
+        throw session::ModuleError(QStringLiteral("Layout Etiqueta (") + data::formatGeneral(layout) +
                                    QStringLiteral(") não localizado. Por favor verifique."));
-    const QString sql = ql.value(0).toString();
-    const QString modelos[3] = {ql.value(1).toString(), ql.value(2).toString(), ql.value(3).toString()};
-    ql.close();
+    return ModeloLayout{ql.value(0).toString(),
+                        {ql.value(1).toString(), ql.value(2).toString(), ql.value(3).toString()}};
+}
+
+} // namespace
+
+bool TParametrosEtiquetaList::PrintLayout(const QString& porta, const QString& sqlFixa, double layout,
+                                          const QString& resolucao) const {
+    const QString codigo = resolucao.isEmpty() ? ResolucaoEstacao() : resolucao;
+    return PrintLayout(porta, sqlFixa, layout, codigo, lerModeloLayout(layout));
+}
+
+bool TParametrosEtiquetaList::PrintLayout(const QString& porta, const QString& sqlFixa, double layout,
+                                          const QString& codigo, const ModeloLayout& lido) const {
+    for (const QString& texto : FillLayout(sqlFixa, layout, codigo, lido)) {
+        SendToPrinterPort(texto, porta);
+        session::MarkLayoutUsed(kDataBase, layout);
+    }
+    return true;
+}
+
+std::vector<QString> TParametrosEtiquetaList::FillLayout(const QString& sqlFixa, double layout,
+                                                         const QString& codigo) const {
+    return FillLayout(sqlFixa, layout, codigo, lerModeloLayout(layout));
+}
+
+std::vector<QString> TParametrosEtiquetaList::FillLayout(const QString& sqlFixa, double layout,
+                                                         const QString& codigo,
+                                                         const ModeloLayout& lido) const {
+    const QString numero = data::formatGeneral(layout);
+    const QString& sql = lido.sql;
     if (sql.trimmed().isEmpty())
         campoVazio(QStringLiteral("Comando SQL"), numero);
     const QString codigos[3] = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")};
     const QString dpi[3] = {QStringLiteral("203"), QStringLiteral("300"), QStringLiteral("600")};
     QString modelo;
-    for (int i = 0; i < 3; ++i) {
+    for (size_t i = 0; i < 3; ++i) {
         if (codigo != codigos[i])
             continue;
-        if (modelos[i].trimmed().isEmpty())
+        if (lido.modelos[i].trimmed().isEmpty())
             campoVazio(QStringLiteral("Código ZPL ") + dpi[i] + QStringLiteral(" dpi"), numero);
-        modelo = modelos[i];
+        modelo = lido.modelos[i];
     }
 
     data::Query dados(kDataBase);

@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -23,6 +24,12 @@ struct TParametrosEtiqueta {
     TipoDados tipoDados = TipoDados::Texto;
 };
 using PParametrosEtiqueta = TParametrosEtiqueta*;
+
+// What printing a template layout takes from the layout's row.
+struct ModeloLayout {
+    QString sql;                    // the data query
+    std::array<QString, 3> modelos; // the templates of 203, 300 and 600 dpi
+};
 
 // The label's values in the order they were added. The list owns its
 // entries; names may repeat, and a lookup by name finds the first.
@@ -61,11 +68,19 @@ public:
     // another form format the value in their query.
     bool PrintLayout(const QString& porta, const QString& sqlFixa, double layout,
                      const QString& resolucao) const;
+    // The same for a label job, which has read the row of the layout (a
+    // template layout) and the work station's resolution code once for all
+    // its labels: codigo is the code itself, even when empty.
+    bool PrintLayout(const QString& porta, const QString& sqlFixa, double layout, const QString& codigo,
+                     const ModeloLayout& lido) const;
 
     // What PrintLayout sends, without sending or marking anything: the
     // template of the resolution code (not empty) filled from each row of the
     // data query, in row order. Raises the same errors.
     std::vector<QString> FillLayout(const QString& sqlFixa, double layout, const QString& codigo) const;
+    // The same from the layout's row already read.
+    std::vector<QString> FillLayout(const QString& sqlFixa, double layout, const QString& codigo,
+                                    const ModeloLayout& lido) const;
 
 private:
     std::vector<std::unique_ptr<TParametrosEtiqueta>> m_items;

@@ -31,35 +31,15 @@ QByteArray bytesDaPorta(const QString& texto) {
     return (texto + QStringLiteral("\r\n")).toUtf8();
 }
 
-std::optional<CabecalhoLayout> LeCabecalhoLayout(const QString& dataBaseName, double layout) {
-    data::Query q(dataBaseName);
-    q.setSql(QStringList{
-        QStringLiteral(
-            "SELECT /*PRG #8214*/ ID_LAYOUT_EXP, DESCRICAO, PREFIXO, EXTENSAO, TIPO, ID_IDIOMA, SQL, "
-            "ATIVO, NVL(L.NOVO_LAYOUT, 0) NOVO_LAYOUT"),
-        QStringLiteral("  FROM TOREL_VEN.LAYOUT_EXP L"),
-        QStringLiteral(" WHERE L.ID_LAYOUT_EXP = :ID_LAYOUT"),
-    });
-    q.setParam(QStringLiteral("ID_LAYOUT"), layout, data::ParamType::Float);
-    q.open();
-    if (q.isEmpty())
-        return std::nullopt;
-    CabecalhoLayout c;
-    c.idLayoutExp = q.value(QStringLiteral("ID_LAYOUT_EXP"));
-    c.descricao = q.text(QStringLiteral("DESCRICAO"));
-    c.sql = q.text(QStringLiteral("SQL"));
-    c.ativo = q.value(QStringLiteral("ATIVO")).toInt();
-    c.novoLayout = q.value(QStringLiteral("NOVO_LAYOUT")).toInt();
-    return c;
-}
-
 std::unique_ptr<TParametrosEtiquetaList>
 ParametrosDoModelo(const TEtiqueta& etiqueta, const CabecalhoLayout& cabecalho, const QString& dataBaseName,
-                   int32_t quantidadeEtiquetasInternas, const ParametrosAdicionais& adicionais) {
+                   int32_t quantidadeEtiquetasInternas, const ParametrosAdicionais& adicionais,
+                   LeiturasDoTrabalho* leituras) {
     // Only to learn the parameters of the query that will run.
     data::Query declaracao(dataBaseName);
     declaracao.setSql(etiqueta.sqlFixaImpressao.isEmpty() ? cabecalho.sql : etiqueta.sqlFixaImpressao);
-    return ParametrosModelo(etiqueta, quantidadeEtiquetasInternas, declaracao.paramNames(), adicionais);
+    return ParametrosModelo(etiqueta, quantidadeEtiquetasInternas, declaracao.paramNames(), adicionais,
+                            leituras);
 }
 
 QString TextoLayoutNaoEncontrado(const QString& numero) {
@@ -91,24 +71,27 @@ EtiquetaRenderizada renderLabel(const TEtiqueta& etiqueta, const QString& resolu
         dataBaseName = QStringLiteral("data_base");
     const double layout = etiqueta.idLayoutImpressao;
     const QString numero = data::formatGeneral(layout);
-    const std::optional<CabecalhoLayout> cabecalho = LeCabecalhoLayout(dataBaseName, layout);
+    // What the job reads once, read here for this one label.
+    LeiturasDoTrabalho leituras(dataBaseName);
+    const std::optional<CabecalhoLayout>& cabecalho = leituras.layout(layout);
     if (!cabecalho)
         throw session::ModuleError(TextoLayoutNaoEncontrado(numero));
 
     EtiquetaRenderizada r;
-    r.resolucao = resolucao.isEmpty() ? ResolucaoEstacao() : resolucao;
+    r.resolucao = resolucao.isEmpty() ? leituras.resolucao() : resolucao;
     r.dpi = dpiDaResolucao(r.resolucao);
     if (cabecalho->novoLayout == 1) {
         r.modelo = true;
         // An ordinary job has no internal labels and no additional parameters.
-        const auto lista = ParametrosDoModelo(etiqueta, *cabecalho, dataBaseName, 0, {});
-        for (const QString& texto : lista->FillLayout(etiqueta.sqlFixaImpressao, layout, r.resolucao))
+        const auto lista = ParametrosDoModelo(etiqueta, *cabecalho, dataBaseName, 0, {}, &leituras);
+        const ModeloLayout lido{cabecalho->sql, cabecalho->modelos};
+        for (const QString& texto : lista->FillLayout(etiqueta.sqlFixaImpressao, layout, r.resolucao, lido))
             r.bytes += bytesDaPorta(texto);
         return r;
     }
 
     bool direto = false;
-    LayoutCamposFixos render(etiqueta, dataBaseName, *cabecalho, direto);
+    LayoutCamposFixos render(etiqueta, dataBaseName, *cabecalho, direto, leituras);
     QString aviso; // the inactive layout's message, raised as the silent abort
     LayoutCamposFixos::Resultado resultado = LayoutCamposFixos::Resultado::SemLinhas;
     try {

@@ -40,14 +40,13 @@ QByteArray bytesDaPorta(const QString& texto);
 
 // --- shared with the job's printing step
 
-// The layout's header row; none when there is no such layout.
-std::optional<CabecalhoLayout> LeCabecalhoLayout(const QString& dataBaseName, double layout);
-
 // The template path's values: the label's parameters that the data query to
-// be run declares (the record's fixed query, else the layout's).
+// be run declares (the record's fixed query, else the layout's); look-ups
+// through the job's reads when given.
 std::unique_ptr<TParametrosEtiquetaList>
 ParametrosDoModelo(const TEtiqueta& etiqueta, const CabecalhoLayout& cabecalho, const QString& dataBaseName,
-                   int32_t quantidadeEtiquetasInternas, const ParametrosAdicionais& adicionais);
+                   int32_t quantidadeEtiquetasInternas, const ParametrosAdicionais& adicionais,
+                   LeiturasDoTrabalho* leituras = nullptr);
 
 // The operator's texts of the failures; numero is the layout as plain text.
 QString TextoLayoutNaoEncontrado(const QString& numero);

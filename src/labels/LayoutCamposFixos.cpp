@@ -41,9 +41,10 @@ QString grupo(const QString& coluna) {
 } // namespace
 
 LayoutCamposFixos::LayoutCamposFixos(const TEtiqueta& etiqueta, QString dataBaseName,
-                                     CabecalhoLayout cabecalho, bool& impressaoDll)
+                                     CabecalhoLayout cabecalho, bool& impressaoDll,
+                                     LeiturasDoTrabalho& leituras)
     : m_etiqueta(etiqueta), m_dataBaseName(std::move(dataBaseName)), m_cabecalho(std::move(cabecalho)),
-      m_impressaoDll(impressaoDll) {}
+      m_impressaoDll(impressaoDll), m_leituras(leituras) {}
 
 LayoutCamposFixos::~LayoutCamposFixos() {
     fechaArquivo();
@@ -97,27 +98,15 @@ QString LayoutCamposFixos::fonte() const {
 void LayoutCamposFixos::abreDados() {
     m_dados = std::make_unique<data::Query>(m_dataBaseName);
     m_dados->setSql(fonte());
-    BindParametrosCamposFixos(*m_dados, m_etiqueta);
+    BindParametrosCamposFixos(*m_dados, m_etiqueta, &m_leituras);
     // Run only to learn the kinds of its columns.
     m_dados->open();
 }
 
 QString LayoutCamposFixos::montaSelect() {
-    m_campos = std::make_unique<data::Query>(m_dataBaseName);
-    m_campos->setSql(QStringList{
-        QStringLiteral("SELECT /*PRG #8214*/ r.ordem ordem_registro, l.ID_LAYOUT_EXP_CAMPO, "
-                       "l.ID_LAYOUT_EXP_REGISTRO, l.ORDEM, l.TIPO, l.FORMATO, l.TAMANHO, l.CONTEUDO, l.NOME, "
-                       "l.ELIMINA_ESPACO_VAZIO, r.FIXO"),
-        QStringLiteral("  FROM TOREL_VEN.LAYOUT_EXP_CAMPO l, torel_ven.layout_exp_registro r"),
-        QStringLiteral(" WHERE l.id_layout_exp_registro = r.id_layout_exp_registro"),
-        QStringLiteral("   AND r.id_layout_exp = :id_layout_exp"),
-        QStringLiteral(" ORDER BY r.ordem, l.ordem"),
-    });
-    m_campos->setParam(QStringLiteral("id_layout_exp"), m_cabecalho.idLayoutExp, data::ParamType::Float);
-    m_campos->open();
     QString select;
-    for (m_campos->first(); !m_campos->eof(); m_campos->next())
-        LayoutFieldExpression(CampoLayout::fromQuery(*m_campos), m_dados->fields(), select, m_impressaoDll);
+    for (const CampoLayout& campo : m_leituras.campos(m_cabecalho.idLayoutExp))
+        LayoutFieldExpression(campo, m_dados->fields(), select, m_impressaoDll);
     return select;
 }
 
@@ -225,7 +214,6 @@ void LayoutCamposFixos::fechaArquivo() {
 
 void LayoutCamposFixos::liberaConsultas() {
     m_render.reset();
-    m_campos.reset();
     m_dados.reset();
 }
 

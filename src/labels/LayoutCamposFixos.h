@@ -6,6 +6,7 @@
 
 #include "data/Types.h"
 #include "labels/LabelFiles.h"
+#include "labels/LeiturasDoTrabalho.h"
 #include "labels/TEtiqueta.h"
 
 #include <QFile>
@@ -22,24 +23,16 @@ class Query;
 
 namespace labels {
 
-// The header row of a layout.
-struct CabecalhoLayout {
-    data::Variant idLayoutExp;
-    QString descricao;
-    QString sql;
-    int ativo = 1;
-    int novoLayout = 0;
-};
-
 class LayoutCamposFixos {
 public:
     enum class Resultado { Renderizado, SemLinhas };
     using Mensagem = std::function<void(const QString& texto, int tamanhoFonte)>;
 
     // impressaoDll is the job's direct-mode flag: set while the select list
-    // is built, as soon as a field of hex Unicode text is met.
+    // is built, as soon as a field of hex Unicode text is met. The layout's
+    // fields and the look-ups of its parameters come from the job's reads.
     LayoutCamposFixos(const TEtiqueta& etiqueta, QString dataBaseName, CabecalhoLayout cabecalho,
-                      bool& impressaoDll);
+                      bool& impressaoDll, LeiturasDoTrabalho& leituras);
     ~LayoutCamposFixos();
     LayoutCamposFixos(const LayoutCamposFixos&) = delete;
     LayoutCamposFixos& operator=(const LayoutCamposFixos&) = delete;
@@ -95,6 +88,7 @@ private:
     QString m_dataBaseName;
     CabecalhoLayout m_cabecalho;
     bool& m_impressaoDll;
+    LeiturasDoTrabalho& m_leituras;
     QString m_arquivo;
     QFile m_file;
     bool m_criado = false;
@@ -102,7 +96,6 @@ private:
     QString m_texto;     // direct mode
     QByteArray m_linhas; // file mode
     std::unique_ptr<data::Query> m_dados;
-    std::unique_ptr<data::Query> m_campos;
     std::unique_ptr<data::Query> m_render;
 };
 

@@ -1,9 +1,8 @@
 #include "labels/LayoutParameters.h"
 
 #include "data/Query.h"
+#include "labels/LeiturasDoTrabalho.h"
 #include "session/ModuleError.h"
-#include "session/SharedRoutines.h"
-#include "session/StationRoutines.h"
 
 #include <functional>
 
@@ -26,24 +25,12 @@ Variant numero(long double v) {
     return static_cast<double>(v);
 }
 
-// The scale parameter row of this work station; null without one.
-Variant maquina() {
-    data::Query q(QStringLiteral("Data_Base"));
-    q.setSql(QStringList{QStringLiteral("SELECT ID_PARAMETRO_BALANCA FROM torel_pcp.parametro_balanca"),
-                         QStringLiteral(" WHERE UPPER(ESTACAO) = :estacao")});
-    q.setParam(QStringLiteral("estacao"), session::StationName().toUpper(), data::ParamType::String);
-    q.open();
-    return q.isEmpty() ? Variant() : q.value(0);
-}
-
 // The company of the label's production line, or the record's own company
 // for a label without a line.
-Variant codigoEmpresa(const TEtiqueta& etq, bool linhaVaziaUsaEmpresa) {
+Variant codigoEmpresa(const TEtiqueta& etq, LeiturasDoTrabalho& leituras, bool linhaVaziaUsaEmpresa) {
     if (etq.idLinhaProducao == 0)
         return etq.codigoEmpresa;
-    const Variant daLinha =
-        session::LookupValue(QStringLiteral("torel_pcp.linha_producao"), QStringLiteral("CODIGO_EMPRESA"),
-                             QStringLiteral("ID_LINHA_PRODUCAO"), QString(), numero(etq.idLinhaProducao));
+    const Variant daLinha = leituras.empresaDaLinha(static_cast<double>(etq.idLinhaProducao));
     if (linhaVaziaUsaEmpresa && daLinha.toString().isEmpty())
         return etq.codigoEmpresa;
     return daLinha;
@@ -58,17 +45,16 @@ Variant naoNulo(const Variant& v) {
 
 } // namespace
 
-std::unique_ptr<TParametrosEtiquetaList> ParametrosModelo(const TEtiqueta& etq,
-                                                          int32_t quantidadeEtiquetasInternas,
-                                                          const QStringList& declarados,
-                                                          const ParametrosAdicionais& adicionais) {
+std::unique_ptr<TParametrosEtiquetaList>
+ParametrosModelo(const TEtiqueta& etq, int32_t quantidadeEtiquetasInternas, const QStringList& declarados,
+                 const ParametrosAdicionais& adicionais, LeiturasDoTrabalho* leituras) {
+    LeiturasDoTrabalho proprias(QStringLiteral("Data_Base"));
+    LeiturasDoTrabalho& le = leituras ? *leituras : proprias;
     auto lista = std::make_unique<TParametrosEtiquetaList>();
-    const auto declara = [&](const QString& nome) {
-        for (const QString& d : declarados)
-            if (d.toUpper() == nome)
-                return true;
-        return false;
-    };
+    QStringList maiusculos; // the declared names in upper case, once
+    for (const QString& d : declarados)
+        maiusculos << d.toUpper();
+    const auto declara = [&](const QString& nome) { return maiusculos.contains(nome); };
     const auto add = [&](const char* nome, TipoDados tipo, const Valor& valor) {
         const QString n = QString::fromLatin1(nome);
         if (declara(n))
@@ -80,7 +66,7 @@ std::unique_ptr<TParametrosEtiquetaList> ParametrosModelo(const TEtiqueta& etq,
     add("ID_LOTE_ENTRADA", T::Numero, [&] { return etq.idLoteEntrada; });
     add("NUMERO_CAIXA", T::Texto, [&] { return Variant(etq.numeroCaixa); });
     add("ID_IDIOMA", T::Numero, [&] { return etq.idIdioma; });
-    add("MAQUINA", T::Texto, [] { return maquina(); });
+    add("MAQUINA", T::Texto, [&] { return le.maquina(); });
     add("DATA_IMPRESSA", T::DataHora, [&] { return dataHora(etq.dataImpressa); });
     add("DATA_PRODUCAO", T::DataHora, [&] { return dataHora(etq.dataProducao); });
     add("DATA", T::DataHora, [&] { return dataHora(etq.dataProducao); });
@@ -94,9 +80,9 @@ std::unique_ptr<TParametrosEtiquetaList> ParametrosModelo(const TEtiqueta& etq,
     add("PESO_BRUTO", T::Numero, [&] { return numero(etq.pesoBruto); });
     add("PESO_LIQUIDO", T::Numero, [&] { return numero(etq.pesoLiquido); });
     add("SEQUENCIAL_PRODUTO", T::Numero, [&] { return Variant(etq.sequencialProduto); });
-    add("CODIGO_EMPRESA", T::Numero, [&] { return codigoEmpresa(etq, false); });
+    add("CODIGO_EMPRESA", T::Numero, [&] { return codigoEmpresa(etq, le, false); });
     if (!interna)
-        add("EMPRESA", T::Numero, [&] { return codigoEmpresa(etq, false); });
+        add("EMPRESA", T::Numero, [&] { return codigoEmpresa(etq, le, false); });
     add("CLIENTE", T::Numero, [&] { return etq.codigoCliente; });
     add("CODIGO_FABRICA", T::Texto, [&] { return Variant(etq.codigoFabricaCodBar); });
     add("PRODUTO_SIMILAR", T::Texto, [&] { return etq.codigoProdutoSimilar; });
@@ -104,7 +90,7 @@ std::unique_ptr<TParametrosEtiquetaList> ParametrosModelo(const TEtiqueta& etq,
     add("ID_CARCACA_PESAGEM", T::Numero, [&] { return etq.idCarcacaPesagem; });
     add("CRACHA", T::Texto, [&] { return Variant(etq.cracha); });
     add("DATA_ABATE", T::DataHora, [&] { return dataHora(etq.dataAbate); });
-    add("EMPRESA_CONECTADA", T::Numero, [] { return session::CurrentCompany(); });
+    add("EMPRESA_CONECTADA", T::Numero, [&] { return le.empresaConectada(); });
     add("ID_PALLET", T::Numero, [&] { return etq.idPallet; });
     add("ID_GANCHEIRA", T::Numero, [&] { return etq.idGancheira; });
     add("BANDA", T::Inteiro, [&] { return Variant(etq.banda); });
@@ -123,7 +109,9 @@ std::unique_ptr<TParametrosEtiquetaList> ParametrosModelo(const TEtiqueta& etq,
     return lista;
 }
 
-void BindParametrosCamposFixos(data::Query& query, const TEtiqueta& etq) {
+void BindParametrosCamposFixos(data::Query& query, const TEtiqueta& etq, LeiturasDoTrabalho* leituras) {
+    LeiturasDoTrabalho proprias(QStringLiteral("Data_Base"));
+    LeiturasDoTrabalho& le = leituras ? *leituras : proprias;
     const QStringList declarados = query.paramNames();
     const auto bind = [&](const char* nome, data::ParamType tipo, const Valor& valor) {
         for (const QString& d : declarados)
@@ -137,7 +125,7 @@ void BindParametrosCamposFixos(data::Query& query, const TEtiqueta& etq) {
     bind("ID_LOTE_ENTRADA", P::Float, [&] { return etq.idLoteEntrada; });
     bind("NUMERO_CAIXA", P::String, [&] { return Variant(etq.numeroCaixa); });
     bind("ID_IDIOMA", P::Float, [&] { return etq.idIdioma; });
-    bind("MAQUINA", P::String, [] { return Variant(maquina().toString()); });
+    bind("MAQUINA", P::String, [&] { return Variant(le.maquina().toString()); });
     bind("DATA_IMPRESSA", P::DateTime, [&] { return dataHora(etq.dataImpressa); });
     bind("DATA_PRODUCAO", P::DateTime, [&] { return dataHora(etq.dataProducao); });
     bind("PESO", P::Float, [&] { return numero(etq.pesoLiquido); });
@@ -150,8 +138,8 @@ void BindParametrosCamposFixos(data::Query& query, const TEtiqueta& etq) {
     bind("PESO_BRUTO", P::Float, [&] { return numero(etq.pesoBruto); });
     bind("PESO_LIQUIDO", P::Float, [&] { return numero(etq.pesoLiquido); });
     bind("SEQUENCIAL_PRODUTO", P::Float, [&] { return Variant(etq.sequencialProduto); });
-    bind("CODIGO_EMPRESA", P::Float, [&] { return codigoEmpresa(etq, true); });
-    bind("EMPRESA", P::Float, [&] { return codigoEmpresa(etq, true); });
+    bind("CODIGO_EMPRESA", P::Float, [&] { return codigoEmpresa(etq, le, true); });
+    bind("EMPRESA", P::Float, [&] { return codigoEmpresa(etq, le, true); });
     bind("CLIENTE", P::Float, [&] { return etq.codigoCliente; });
     bind("CODIGO_FABRICA", P::String, [&] { return Variant(etq.codigoFabricaCodBar); });
     bind("PRODUTO_SIMILAR", P::String, [&] { return Variant(etq.codigoProdutoSimilar.toString()); });
@@ -159,7 +147,7 @@ void BindParametrosCamposFixos(data::Query& query, const TEtiqueta& etq) {
     bind("ID_CARCACA_PESAGEM", P::Float, [&] { return naoNulo(etq.idCarcacaPesagem); });
     bind("CRACHA", P::String, [&] { return Variant(etq.cracha); });
     bind("DATA_ABATE", P::DateTime, [&] { return dataHora(etq.dataAbate); });
-    bind("EMPRESA_CONECTADA", P::Float, [] { return session::CurrentCompany(); });
+    bind("EMPRESA_CONECTADA", P::Float, [&] { return le.empresaConectada(); });
     bind("ID_PALLET", P::Float, [&] { return etq.idPallet; });
     bind("ID_GANCHEIRA", P::Float, [&] { return etq.idGancheira; });
     bind("BANDA", P::Integer, [&] { return Variant(etq.banda); });

@@ -4,6 +4,7 @@
 #include "labels/AbortSignal.h"
 #include "labels/GuiThread.h"
 #include "labels/LabelJobScheduler.h"
+#include "labels/LeiturasDoTrabalho.h"
 #include "session/ModuleSettings.h"
 
 #include <chrono>
@@ -36,6 +37,7 @@ TGeraEtiquetaTesteira::TGeraEtiquetaTesteira(const TEtiqueta& etq, bool etqInter
     dataBaseNameThread = etiqueta.dataBaseName.trimmed();
     if (dataBaseNameThread.isEmpty())
         dataBaseNameThread = QStringLiteral("data_base");
+    m_leituras = std::make_unique<LeiturasDoTrabalho>(dataBaseNameThread);
 }
 
 TGeraEtiquetaTesteira::~TGeraEtiquetaTesteira() = default;

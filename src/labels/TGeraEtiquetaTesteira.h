@@ -8,11 +8,14 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <utility>
 
 namespace labels {
+
+class LeiturasDoTrabalho;
 
 // A label job: produces the labels of one production event on a thread of
 // its own. CriarEtq starts it and returns at once; the job frees itself when
@@ -123,6 +126,8 @@ protected:
     TLoteAbate* loteAbate = nullptr;
     // Why the last geraNumeroCaixa gave no number, for the operator.
     QString causaNumeroCaixa;
+    // What the job reads once for all its labels (layouts, company, station).
+    std::unique_ptr<LeiturasDoTrabalho> m_leituras;
 
 private:
     static void start(TGeraEtiquetaTesteira* job);

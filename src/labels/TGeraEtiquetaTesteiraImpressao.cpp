@@ -54,7 +54,7 @@ bool TGeraEtiquetaTesteira::imprimeEtiqueta(bool secundaria) {
     }
     const QString numero = data::formatGeneral(layout);
 
-    const std::optional<CabecalhoLayout> lido = LeCabecalhoLayout(dataBaseNameThread, layout);
+    const std::optional<CabecalhoLayout>& lido = m_leituras->layout(layout);
     if (!lido) {
         mostraMensagemErro(TextoLayoutNaoEncontrado(numero), 20);
         throw AbortSignal();
@@ -64,11 +64,14 @@ bool TGeraEtiquetaTesteira::imprimeEtiqueta(bool secundaria) {
     if (cabecalho.novoLayout == 1) {
         const auto lista =
             ParametrosDoModelo(etiqueta, cabecalho, dataBaseNameThread, quantidadeEtiquetasInternas,
-                               leAdicionais(etiqueta.Q_ParametrosAdicionais));
+                               leAdicionais(etiqueta.Q_ParametrosAdicionais), m_leituras.get());
         bool impresso = false;
         try {
+            // The layout's row is the one just read; the station's resolution
+            // is read once for the job.
             impresso =
-                lista->PrintLayout(etiqueta.portaImpressora, etiqueta.sqlFixaImpressao, layout, QString());
+                lista->PrintLayout(etiqueta.portaImpressora, etiqueta.sqlFixaImpressao, layout,
+                                   m_leituras->resolucao(), ModeloLayout{cabecalho.sql, cabecalho.modelos});
         } catch (const std::exception& e) {
             mostraMensagemErro(textoDoErro(e), 20);
             impresso = false;
@@ -83,7 +86,7 @@ bool TGeraEtiquetaTesteira::imprimeEtiqueta(bool secundaria) {
     enum class Fim { Normal, Recusa, Erro };
     Fim fim = Fim::Normal;
     bool impresso = false;
-    LayoutCamposFixos render(etiqueta, dataBaseNameThread, cabecalho, Impressaodll);
+    LayoutCamposFixos render(etiqueta, dataBaseNameThread, cabecalho, Impressaodll, *m_leituras);
     // The file is removed and the direct mode ends on every way out, also
     // when the clean-up itself fails. A name that collided too often belongs
     // to someone else and stays.

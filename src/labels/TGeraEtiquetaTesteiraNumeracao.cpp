@@ -8,8 +8,7 @@
 #include "labels/TGeraEtiquetaTesteira.h"
 
 #include "data/NumericPicture.h"
-#include "data/Query.h"
-#include "labels/BoxNumberStatements.h"
+#include "labels/LeiturasDoTrabalho.h"
 #include "session/SharedRoutines.h"
 
 #include <QRegularExpression>
@@ -42,12 +41,6 @@ QString geral(double valor) {
     return data::formatGeneral(valor);
 }
 
-// How the company numbers its boxes.
-struct Parametros {
-    QString formato; // empty: eight digits
-    bool comFabrica = false;
-};
-
 // A number written the way the station writes numbers: decimal comma, no
 // thousands separators, blanks around it allowed.
 std::optional<double> numeroDaEstacao(const QString& texto) {
@@ -61,27 +54,17 @@ std::optional<double> numeroDaEstacao(const QString& texto) {
     return ok ? std::optional<double>(valor) : std::nullopt;
 }
 
-Parametros parametrosDaEmpresa(const QString& db, double linha) {
+// The line and company settings are read once for the job's labels.
+ParametrosNumeracao parametrosDaEmpresa(LeiturasDoTrabalho& leituras, double linha) {
     Variant empresa;
     try {
-        empresa =
-            session::LookupValue(QStringLiteral("TOREL_PCP.LINHA_PRODUCAO"), QStringLiteral("CODIGO_EMPRESA"),
-                                 QStringLiteral("ID_LINHA_PRODUCAO"), QString(), Variant(linha));
+        empresa = leituras.empresaDaLinha(linha);
     } catch (const std::exception& e) {
         throw SemNumero(QStringLiteral("Não foi possível ler a empresa da linha de produção ") +
                         geral(linha) + QStringLiteral(": ") + textoErro(e));
     }
     try {
-        data::Query q(db);
-        q.setSql(numsql::parametrosNumeracao());
-        q.setParam(QStringLiteral("codigo_empresa"), empresa, ParamType::Float);
-        q.open();
-        Parametros p;
-        if (!q.isEmpty()) {
-            p.formato = q.text(QStringLiteral("formato_numero_caixa"));
-            p.comFabrica = q.value(QStringLiteral("imprime_empresa")).toDouble() == 1;
-        }
-        return p;
+        return leituras.numeracao(empresa);
     } catch (const std::exception& e) {
         throw SemNumero(
             QStringLiteral("Não foi possível ler os parâmetros de numeração de caixas da empresa ") +
@@ -114,7 +97,7 @@ QString TGeraEtiquetaTesteira::geraNumeroCaixa() {
     leCodigoFabrica();
     const double linha = static_cast<double>(etiqueta.idLinhaProducao);
     try {
-        const Parametros p = parametrosDaEmpresa(dataBaseNameThread, linha);
+        const ParametrosNumeracao p = parametrosDaEmpresa(*m_leituras, linha);
         // The factory code is read before a number is drawn, so a line that
         // cannot be numbered uses up no sequence values.
         QString fabrica;
@@ -143,12 +126,8 @@ QString TGeraEtiquetaTesteira::geraNumeroCaixa() {
 // code as it was.
 void TGeraEtiquetaTesteira::leCodigoFabrica() {
     try {
-        data::Query q(dataBaseNameThread);
-        q.setSql(numsql::codigoFabrica());
-        q.setParam(QStringLiteral("id_linha_producao"), static_cast<double>(etiqueta.idLinhaProducao),
-                   ParamType::Float);
-        q.open();
-        etiqueta.codigoFabricaCodBar = q.isEmpty() ? QString() : q.text(QStringLiteral("codigo_fabrica"));
+        etiqueta.codigoFabricaCodBar =
+            m_leituras->codigoFabrica(static_cast<double>(etiqueta.idLinhaProducao));
     } catch (const std::exception& e) {
         qWarning("box numbering: the line's factory code was not read: %s", e.what());
     }

@@ -2,6 +2,8 @@
 #include "TestDatabase.h"
 #include "data/DateTime.h"
 #include "data/DbError.h"
+#include "data/SqlParams.h"
+#include "data/StatementLog.h"
 #include "data/Transaction.h"
 
 #include <gtest/gtest.h>
@@ -339,4 +341,43 @@ TEST_F(QueryTest, LostConnectionIsRecognisable) {
         EXPECT_TRUE(e.isConnectionLost()) << e.text().toStdString();
         EXPECT_FALSE(e.text().isEmpty());
     }
+}
+
+// What the benchmark reads: every statement counted for the process and its
+// thread, seen by the observer with its values as sent, and each text parsed
+// once however many queries send it.
+TEST_F(QueryTest, StatementsAreCountedObservedAndParsedOncePerText) {
+    std::vector<SentStatement> seen;
+    setStatementObserver([&](const SentStatement& s) { seen.push_back(s); });
+    const auto process = statementsSent();
+    const auto thread = statementsSentByThisThread();
+    const QString text = QStringLiteral("SELECT :a::text || :b::text AS v /* ':c' */");
+    for (const char* b : {"x", ""}) {
+        Query q;
+        q.setSql(text);
+        q.setParam("a", "1");
+        q.setParam("b", QString::fromUtf8(b));
+        q.open();
+    }
+    std::uint64_t otherThread = 0;
+    std::thread([&] {
+        Query q;
+        q.setSql(text);
+        q.setParam("a", "2");
+        q.open();
+        otherThread = statementsSentByThisThread();
+    }).join();
+    setStatementObserver({});
+
+    EXPECT_EQ(statementsSent() - process, 3u);
+    EXPECT_EQ(statementsSentByThisThread() - thread, 2u);
+    EXPECT_EQ(otherThread, 1u);
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_EQ(seen[0].text, "SELECT $1::text || $2::text AS v /* ':c' */");
+    ASSERT_EQ(seen[0].values.size(), 2u);
+    EXPECT_EQ(seen[0].values[0], QByteArray("1"));
+    EXPECT_EQ(seen[0].values[1], QByteArray("x"));
+    EXPECT_FALSE(seen[1].values[1].has_value()) << "an empty text is sent as NULL";
+    EXPECT_EQ(parsedSql(text).get(), parsedSql(QString(text)).get()) << "one parse per text";
+    EXPECT_NE(parsedSql(text).get(), parsedSql(text + QLatin1Char(' ')).get());
 }

@@ -1,0 +1,274 @@
+#include "Scenarios.h"
+
+#include "BenchData.h"
+#include "ProcessProbe.h"
+#include "StatementRecorder.h"
+
+#include "data/Query.h"
+#include "labels/LabelJobScheduler.h"
+#include "labels/TGeraEtiquetaTesteira.h"
+#include "messages/Dialogs.h"
+#include "prelabel/EngineJobStarter.h"
+#include "prelabel/PreEtiquetaProdutoModel.h"
+#include "prelabel/PreLabelLine.h"
+#include "session/SharedRoutines.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <future>
+#include <optional>
+#include <stdexcept>
+#include <utility>
+
+namespace bench {
+
+class Bancada::Respostas : public messages::DialogService {
+public:
+    messages::DialogResult messageBox(const QString& text, messages::DialogIcon,
+                                      messages::DialogButtons) override {
+        conta(text);
+        return messages::DialogResult::Ok;
+    }
+    void standardMessage(const QString& text, int, bool) override { conta(text); }
+
+    std::atomic<int> mensagens{0};
+
+private:
+    void conta(const QString& text) {
+        if (mensagens++ < 3)
+            qWarning("message shown by a job: %s", qPrintable(text));
+    }
+};
+
+namespace {
+
+labels::LabelJobScheduler& motor() {
+    return labels::LabelJobScheduler::instance();
+}
+
+void esperaJobs() {
+    while (!motor().waitForIdle(1000)) {
+    }
+}
+
+// The main window's selection: a benchmark line and the port.
+class Selecao : public prelabel::SelecaoPreEtiqueta {
+public:
+    Selecao(double linha, double layout, QString porta) : m_porta(std::move(porta)) {
+        m_linha.idLinhaProducao = linha;
+        m_linha.idLayoutProduto = layout;
+    }
+    prelabel::LinhaPreEtiqueta linha() const override { return m_linha; }
+    QString porta() const override { return m_porta; }
+
+private:
+    prelabel::LinhaPreEtiqueta m_linha;
+    QString m_porta;
+};
+
+// The engine's own starter; the clock starts with the first job.
+class InicioMedido : public prelabel::LabelJobStarter {
+public:
+    explicit InicioMedido(std::function<void()> antesDoPrimeiro)
+        : m_antesDoPrimeiro(std::move(antesDoPrimeiro)) {}
+    void iniciar(const labels::TEtiqueta& etiqueta) override {
+        if (m_antesDoPrimeiro)
+            std::exchange(m_antesDoPrimeiro, {})();
+        m_motor.iniciar(etiqueta);
+    }
+
+private:
+    std::function<void()> m_antesDoPrimeiro;
+    prelabel::EngineJobStarter m_motor;
+};
+
+// A port job that holds the port until it is let go, so that every job
+// started meanwhile waits in the queue.
+class Comporta : public labels::TGeraEtiquetaTesteira {
+public:
+    Comporta(const labels::TEtiqueta& etq, bool etqInterna, std::shared_future<void> abre)
+        : TGeraEtiquetaTesteira(etq, etqInterna), m_abre(std::move(abre)) {}
+
+protected:
+    bool imprimeEtiqueta(bool) override {
+        m_abre.wait();
+        etiquetaImpressa = true;
+        return true;
+    }
+
+private:
+    std::shared_future<void> m_abre;
+};
+
+// Measures a run: from begin() (the first job) until end(), the statements,
+// memory and threads of the process.
+class Cronometro {
+public:
+    explicit Cronometro(bool grava) {
+        resetPeakMemory();
+        if (grava)
+            m_gravador.emplace();
+    }
+    void inicia() {
+        m_comandos = data::statementsSent();
+        m_comandosGui = data::statementsSentByThisThread();
+        if (m_gravador)
+            m_gravador->arm();
+        m_relogio.start();
+    }
+    Medida termina(int etiquetas, const QString& porta) {
+        Medida m;
+        m.segundos = static_cast<double>(m_relogio.nsecsElapsed()) / 1e9;
+        const auto total = static_cast<double>(data::statementsSent() - m_comandos);
+        const auto gui = static_cast<double>(data::statementsSentByThisThread() - m_comandosGui);
+        m.etiquetas = etiquetas;
+        m.comandosPorEtiqueta = total / etiquetas;
+        m.comandosMotorPorEtiqueta = (total - gui) / etiquetas;
+        m.picoMemoriaMb = peakMemoryMb();
+        m.picoThreads = m_threads.peak();
+        m.picoThreadsMotor = m_threads.enginePeak();
+        if (m_gravador)
+            m.comandos = m_gravador->take();
+        QFile port(porta);
+        if (port.open(QIODevice::ReadOnly))
+            m.ultimaEtiqueta = port.readAll();
+        return m;
+    }
+
+private:
+    ThreadSampler m_threads;
+    std::optional<StatementRecorder> m_gravador;
+    std::uint64_t m_comandos = 0;
+    std::uint64_t m_comandosGui = 0;
+    QElapsedTimer m_relogio;
+};
+
+} // namespace
+
+Bancada::Bancada(QString porta) : m_porta(std::move(porta)), m_respostas(new Respostas) {
+    messages::setDialogs(m_respostas);
+}
+
+Bancada::~Bancada() {
+    messages::setDialogs(nullptr);
+    delete m_respostas;
+}
+
+Medida Bancada::preEtiquetas(const OpcoesPreEtiqueta& opcoes) {
+    const int mensagensAntes = m_respostas->mensagens.load();
+    data::Query produtos(QStringLiteral("Data_Base"));
+    Selecao selecao(opcoes.linha, opcoes.layout, m_porta);
+    Cronometro cronometro(opcoes.grava);
+
+    std::promise<void> abre;
+    InicioMedido iniciador([&] {
+        if (opcoes.enfileiraTodas) {
+            labels::TEtiqueta porta;
+            porta.qtdEtiquetas = 1;
+            porta.imprimeTesteira = true;
+            porta.numeroCaixa = QStringLiteral("ISENTO");
+            porta.portaImpressora = m_porta;
+            labels::TGeraEtiquetaTesteira::CriarEtq<Comporta>(porta, false, abre.get_future().share());
+        }
+        cronometro.inicia();
+    });
+    prelabel::PreEtiquetaProdutoModel modelo(produtos, selecao, iniciador);
+    modelo.setLinhaProducao(opcoes.linha);
+    modelo.mostra();
+    modelo.atualizaProdutos(0);
+    if (!produtos.locate(QStringLiteral("SEQUENCIAL_PRODUTO"), kProduto))
+        throw std::runtime_error("the benchmark's product is not planned on its line");
+    produtos.setValue(QStringLiteral("SEL"), 1);
+    produtos.setValue(QStringLiteral("GERAR"), opcoes.etiquetas);
+    produtos.post();
+    modelo.aposIniciarEtiqueta = opcoes.aposEtiqueta;
+
+    const auto resultado = modelo.imprimeEtiquetas();
+    if (!resultado.finalizada)
+        throw std::runtime_error(resultado.aviso.toStdString());
+    Medida m;
+    if (opcoes.enfileiraTodas) {
+        // The queue is full: from here the engine drains it.
+        cronometro.inicia();
+        abre.set_value();
+    }
+    esperaJobs();
+    m = cronometro.termina(opcoes.etiquetas, m_porta);
+    m.mensagens = m_respostas->mensagens.load() - mensagensAntes;
+    return m;
+}
+
+Medida Bancada::producao(int etiquetas, int porJob, bool grava) {
+    const int mensagensAntes = m_respostas->mensagens.load();
+    const double dia = std::floor(session::ServerDateTime());
+
+    // A box of 12 pieces, 10 kg, of product 1001 on plan 11 of the checks'
+    // deboning line (6): every check this record asks for passes.
+    labels::TEtiqueta e;
+    e.qtdEtiquetas = porJob;
+    e.validaTesteira = true;
+    e.geraLoteEntrada = true;
+    e.imprimeTesteira = true;
+    e.origemProcessoLinha = QStringLiteral("D");
+    e.idLinhaProducao = 6;
+    e.codigoProduto = QStringLiteral("1001");
+    e.sequencialProduto = 1;
+    e.unidadeMedidaProduto = QStringLiteral("KG");
+    e.numeroLote = 1001;
+    e.idParametroLote = 1;
+    e.idTabelaPcp = 11;
+    e.idItemTabelaPcp = 21;
+    e.qtdPC = 12;
+    e.validaQtdMinima = true;
+    e.qtdPcMinima = 1;
+    e.validaQtdMaxima = true;
+    e.qtdPcMaxima = 50;
+    e.validaPeso = true;
+    e.pesoLiquido = 10;
+    e.pesoBruto = 10.9L;
+    e.validaTara = true;
+    e.tara = 0.9L;
+    e.taraCaixa = 0.7L;
+    e.taraEmbalagem = 0.2L;
+    e.validaPesoMinimoMaximo = true;
+    e.pesoMinimo = 5;
+    e.pesoMaximo = 30;
+    e.utilizaRendimento = true;
+    e.validaIdiomaProduto = true;
+    e.idIdioma = 1.0;
+    e.validarDataValidade = true;
+    e.dataProducao = dia;
+    e.dataImpressa = dia;
+    e.dataValidade = dia + 90;
+    e.tipoMovimento = 1;
+    e.especieMovimento = QStringLiteral("PRO");
+    e.codigoSif = QStringLiteral("1234");
+    e.nomeTerminal = QStringLiteral("BENCHMARK");
+    e.idLayoutImpressao = kLayoutCaixa;
+    e.portaImpressora = m_porta;
+
+    Cronometro cronometro(grava);
+    cronometro.inicia();
+    for (int feitas = 0; feitas < etiquetas; feitas += porJob) {
+        e.qtdEtiquetas = std::min(porJob, etiquetas - feitas);
+        labels::TGeraEtiquetaTesteira::CriarEtq(e, false);
+    }
+    esperaJobs();
+    Medida m = cronometro.termina(etiquetas, m_porta);
+    m.mensagens = m_respostas->mensagens.load() - mensagensAntes;
+    return m;
+}
+
+double percentil(std::vector<double> amostras, double p) {
+    if (amostras.empty())
+        return 0;
+    std::sort(amostras.begin(), amostras.end());
+    const auto posicao = static_cast<size_t>(std::ceil(p / 100.0 * static_cast<double>(amostras.size())));
+    return amostras[std::clamp<size_t>(posicao, 1, amostras.size()) - 1];
+}
+
+} // namespace bench
