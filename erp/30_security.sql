@@ -106,6 +106,18 @@ GRANT EXECUTE
                              pkg_conta_corrente_lote, pkg_inconsistencia_contabil
   TO operador;
 
+-- Ids are NUMBER on the ERP's server, numeric here. A row policy keeps
+-- every condition that is not leakproof above the scan, so no index could
+-- serve "WHERE id = :id" and each look-up by id would read the whole table
+-- (a box label reads its pre-label by id). The numeric comparisons raise no
+-- error for any pair of values, which is what leakproof asks of them.
+ALTER FUNCTION pg_catalog.numeric_eq(numeric, numeric) LEAKPROOF;
+ALTER FUNCTION pg_catalog.numeric_ne(numeric, numeric) LEAKPROOF;
+ALTER FUNCTION pg_catalog.numeric_lt(numeric, numeric) LEAKPROOF;
+ALTER FUNCTION pg_catalog.numeric_le(numeric, numeric) LEAKPROOF;
+ALTER FUNCTION pg_catalog.numeric_gt(numeric, numeric) LEAKPROOF;
+ALTER FUNCTION pg_catalog.numeric_ge(numeric, numeric) LEAKPROOF;
+
 -- Every table of the ERP's schemas opens only to sessions that enabled the
 -- role; done by a loop so that no table is forgotten. The gate's own tables
 -- stay shut to everyone but their owner, and the error catalogue stays open:

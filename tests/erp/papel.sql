@@ -81,6 +81,23 @@ BEGIN;
 INSERT INTO torel_pcp.familia (id_familia, codigo_familia, descricao) VALUES (-1, -1, 'com papel');
 ROLLBACK;
 
+-- With the role enabled a look-up by id still searches the table's key: the
+-- row policy must not turn it into a read of every row.
+BEGIN;
+SET LOCAL enable_seqscan = off;
+DO $$
+DECLARE
+  v_plano json;
+BEGIN
+  EXECUTE 'EXPLAIN (FORMAT JSON) SELECT 1 FROM torel_pcp.pre_etiqueta WHERE id_pre_etiqueta = $1'
+    INTO v_plano USING 100000::numeric;
+  IF strpos(v_plano::text, '"Index Cond"') = 0 THEN
+    RAISE EXCEPTION 'a look-up by id scans the whole table under the row policy: %', v_plano;
+  END IF;
+END
+$$;
+ROLLBACK;
+
 -- Enabling holds for that session only.
 \connect
 DO $$
