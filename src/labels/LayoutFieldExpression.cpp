@@ -1,5 +1,6 @@
 #include "labels/LayoutFieldExpression.h"
 
+#include "data/DbError.h"
 #include "data/Query.h"
 #include "session/ModuleError.h"
 
@@ -95,16 +96,35 @@ QString expressao(const CampoLayout& campo, const std::vector<data::FieldInfo>& 
 
 } // namespace
 
-CampoLayout CampoLayout::fromQuery(const data::Query& campos) {
-    CampoLayout c;
-    c.fixo = campos.value(QStringLiteral("FIXO")).toInt();
-    c.tipo = campos.text(QStringLiteral("TIPO"));
-    c.conteudo = campos.text(QStringLiteral("CONTEUDO"));
-    c.formato = campos.text(QStringLiteral("FORMATO"));
-    c.tamanho = campos.text(QStringLiteral("TAMANHO"));
-    c.ordemRegistro = campos.text(QStringLiteral("ORDEM_REGISTRO"));
-    c.eliminaEspacoVazio = campos.value(QStringLiteral("ELIMINA_ESPACO_VAZIO")).toInt();
-    return c;
+std::vector<CampoLayout> CampoLayout::fromQuery(const data::Query& campos) {
+    // The columns are found by name once, not once per row.
+    const auto coluna = [&campos](const QString& nome) {
+        const int i = campos.fieldIndex(nome);
+        if (i < 0)
+            throw data::DbError::local(QStringLiteral("Field '%1' not found").arg(nome));
+        return i;
+    };
+    const int fixo = coluna(QStringLiteral("FIXO"));
+    const int tipo = coluna(QStringLiteral("TIPO"));
+    const int conteudo = coluna(QStringLiteral("CONTEUDO"));
+    const int formato = coluna(QStringLiteral("FORMATO"));
+    const int tamanho = coluna(QStringLiteral("TAMANHO"));
+    const int ordemRegistro = coluna(QStringLiteral("ORDEM_REGISTRO"));
+    const int eliminaEspacoVazio = coluna(QStringLiteral("ELIMINA_ESPACO_VAZIO"));
+    std::vector<CampoLayout> lidos;
+    lidos.reserve(static_cast<size_t>(campos.recordCount()));
+    for (int linha = 0; linha < campos.recordCount(); ++linha) {
+        CampoLayout c;
+        c.fixo = campos.valueAt(linha, fixo).toInt();
+        c.tipo = campos.valueAt(linha, tipo).toString();
+        c.conteudo = campos.valueAt(linha, conteudo).toString();
+        c.formato = campos.valueAt(linha, formato).toString();
+        c.tamanho = campos.valueAt(linha, tamanho).toString();
+        c.ordemRegistro = campos.valueAt(linha, ordemRegistro).toString();
+        c.eliminaEspacoVazio = campos.valueAt(linha, eliminaEspacoVazio).toInt();
+        lidos.push_back(std::move(c));
+    }
+    return lidos;
 }
 
 const data::FieldInfo* campoDados(const std::vector<data::FieldInfo>& dados, const QString& nome) {

@@ -24,8 +24,8 @@ struct CampoLayout {
     QString ordemRegistro;      // the record's position: its fields' common alias X<ordem>
     int eliminaEspacoVazio = 0; // 1: trim instead of padding
 
-    // The current row of the layout-fields query.
-    static CampoLayout fromQuery(const data::Query& campos);
+    // Every row of the opened layout-fields query, in its order.
+    static std::vector<CampoLayout> fromQuery(const data::Query& campos);
 };
 
 // Appends the field's expression to the select list of the render query, or

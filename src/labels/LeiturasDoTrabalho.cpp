@@ -60,10 +60,7 @@ const std::vector<CampoLayout>& LeiturasDoTrabalho::campos(const data::Variant& 
     });
     q.setParam(QStringLiteral("id_layout_exp"), idLayoutExp, data::ParamType::Float);
     q.open();
-    std::vector<CampoLayout> lidos;
-    for (q.first(); !q.eof(); q.next())
-        lidos.push_back(CampoLayout::fromQuery(q));
-    return m_campos.emplace(chave, std::move(lidos)).first->second;
+    return m_campos.emplace(chave, CampoLayout::fromQuery(q)).first->second;
 }
 
 data::Variant LeiturasDoTrabalho::empresaConectada() {
