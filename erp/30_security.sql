@@ -40,6 +40,17 @@ VALUES ('TOREL_USER', public.crypt(:'role_password', public.gen_salt('bf')));
 \unset role_password
 RESET log_min_error_statement;
 
+-- The role's password reaches the server only as a bound value of
+-- torel.habilitar_papel, never in a statement's text. Bound values stay out of
+-- the server's log too: a log of every statement (log_statement), of slow ones
+-- or of failed ones would otherwise write them out in the clear.
+DO $$
+BEGIN
+  EXECUTE format('ALTER DATABASE %I SET log_parameter_max_length = 0', current_database());
+  EXECUTE format('ALTER DATABASE %I SET log_parameter_max_length_on_error = 0', current_database());
+END
+$$;
+
 -- A failed call must not leave its statement, which may carry the password
 -- as a literal, in the server log.
 CREATE FUNCTION torel.habilitar_papel(p_papel text, p_senha text)

@@ -98,9 +98,14 @@ PgParam toPgParam(const Param& p) {
         out.oid = 0;
         break;
     }
+    // libpq reads a text value up to its first NUL, so the server would
+    // compare with the part before it; a NUL is dropped, as the quoting
+    // routine drops it.
+    const bool isText = p.value.type() == Variant::Type::Text;
+    const QString text = isText ? QString(p.value.toString()).remove(QChar(0)) : QString();
     // As on the ERP's server, an empty text is NULL, whatever it is bound as:
     // "numero_caixa = :numero_caixa" must not find the boxes numbered ''.
-    if (p.value.isNull() || (p.value.type() == Variant::Type::Text && p.value.toString().isEmpty()))
+    if (p.value.isNull() || (isText && text.isEmpty()))
         return out;
     out.isNull = false;
     try {
@@ -122,7 +127,7 @@ PgParam toPgParam(const Param& p) {
             break;
         case ParamType::String:
         case ParamType::Unknown:
-            out.bytes = p.value.toString().toUtf8();
+            out.bytes = (isText ? text : p.value.toString()).toUtf8();
             break;
         }
     } catch (const std::exception& e) {

@@ -76,4 +76,8 @@ QString quotedLiteral(const QString& text) {
     return data::quoteLiteral(text);
 }
 
+QString likePattern(const QString& literal) {
+    return literal + QStringLiteral(" ESCAPE ''");
+}
+
 } // namespace framework::clauses

@@ -46,5 +46,9 @@ FilterRewrite applyFilter(const QStringList& lines, const QStringList& criterion
 // quotes, embedded quotes doubled. Nothing else ever goes into a statement.
 QString quotedIdentifier(const QString& name);
 QString quotedLiteral(const QString& text);
+// A LIKE pattern's literal with "%" and "_" as its only wildcards, as on the
+// ERP's server: PostgreSQL would also take a typed backslash for an escape
+// character (and refuse a pattern that ends with one).
+QString likePattern(const QString& literal);
 
 } // namespace framework::clauses

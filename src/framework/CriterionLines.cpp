@@ -65,10 +65,8 @@ QString connectorPart(const QString& conector, bool first) {
     throw InvalidCriterion(QStringLiteral("unknown connector: ") + conector);
 }
 
-// A pattern has "%" and "_" as its only wildcards, as on the ERP's server:
-// PostgreSQL would also take a typed backslash for an escape character.
 QString pattern(const QString& text, data::FieldKind kind) {
-    return renderLiteral(text, kind) + QStringLiteral(" ESCAPE ''");
+    return clauses::likePattern(renderLiteral(text, kind));
 }
 
 QString valuePart(const OperatorInfo& op, const Criterion& row, data::FieldKind kind) {

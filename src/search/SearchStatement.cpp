@@ -7,6 +7,7 @@
 
 namespace search {
 
+using framework::clauses::likePattern;
 using framework::clauses::quotedIdentifier;
 using framework::clauses::quotedLiteral;
 
@@ -40,11 +41,11 @@ QString Predicado(const QString& operador, const QString& valor) {
     const QString v = valor.trimmed();
     const QString percent = QStringLiteral("%");
     if (operador == QLatin1String("Contendo"))
-        return QStringLiteral("LIKE ") + quotedLiteral(percent + v + percent) + QLatin1Char(' ');
+        return QStringLiteral("LIKE ") + likePattern(quotedLiteral(percent + v + percent)) + QLatin1Char(' ');
     if (operador == QLatin1String("Iniciado"))
-        return QStringLiteral("LIKE ") + quotedLiteral(v + percent) + QLatin1Char(' ');
+        return QStringLiteral("LIKE ") + likePattern(quotedLiteral(v + percent)) + QLatin1Char(' ');
     if (operador == QLatin1String("Finalizado"))
-        return QStringLiteral("LIKE ") + quotedLiteral(percent + v) + QLatin1Char(' ');
+        return QStringLiteral("LIKE ") + likePattern(quotedLiteral(percent + v)) + QLatin1Char(' ');
     static const QStringList comparisons{"=", "<", "<=", ">", ">=", "<>"};
     if (!comparisons.contains(operador))
         throw std::invalid_argument("unknown search operator: " + operador.toStdString());

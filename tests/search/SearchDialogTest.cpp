@@ -85,9 +85,9 @@ TEST_F(SearchDialogTest, SeveralRowsStayForTheOperatorAndTheStatementKeepsItsSha
         ASSERT_TRUE(d->isVisible());
         EXPECT_EQ(d->Query.recordCount(), 2);
         EXPECT_EQ(d->Query.recNo(), 0);
-        EXPECT_EQ(d->Query.sql().mid(3),
-                  (QStringList{framework::clauses::kWhereMarker, R"(WHERE "descricao"::text LIKE '%a_b%' )",
-                               framework::clauses::kOrderByMarker}));
+        EXPECT_EQ(d->Query.sql().mid(3), (QStringList{framework::clauses::kWhereMarker,
+                                                      R"(WHERE "descricao"::text LIKE '%a_b%' ESCAPE '' )",
+                                                      framework::clauses::kOrderByMarker}));
         // Maiúsculas changes only ASCII letters: "coração" becomes "CORAçãO",
         // which no upper-cased field holds.
         typeSearch(d, "=", QString::fromUtf8("coração"), d->ui->RadioMaiuscula);

@@ -28,9 +28,10 @@ TEST(SearchStatement, ConditionLineForEachOperatorAndCaseMode) {
         const char* line;
     };
     const Case cases[] = {
-        {CaseMode::Upper, "Contendo", " alcatra ", R"(WHERE Upper("descricao"::text) LIKE '%ALCATRA%' )"},
-        {CaseMode::Upper, "Iniciado", "alc", R"(WHERE Upper("descricao"::text) LIKE 'ALC%' )"},
-        {CaseMode::Upper, "Finalizado", "tra", R"(WHERE Upper("descricao"::text) LIKE '%TRA' )"},
+        {CaseMode::Upper, "Contendo", " alcatra ",
+         R"(WHERE Upper("descricao"::text) LIKE '%ALCATRA%' ESCAPE '' )"},
+        {CaseMode::Upper, "Iniciado", "alc", R"(WHERE Upper("descricao"::text) LIKE 'ALC%' ESCAPE '' )"},
+        {CaseMode::Upper, "Finalizado", "tra", R"(WHERE Upper("descricao"::text) LIKE '%TRA' ESCAPE '' )"},
         {CaseMode::Lower, "=", "AbC", R"(WHERE Lower("descricao"::text) = 'abc' )"},
         {CaseMode::Identical, "<", "AbC", R"(WHERE "descricao" < 'AbC' )"},
         {CaseMode::Identical, "<=", "5", R"(WHERE "descricao" <= '5' )"},
@@ -43,9 +44,11 @@ TEST(SearchStatement, ConditionLineForEachOperatorAndCaseMode) {
         // Typed text stays inside one literal, whatever it holds.
         {CaseMode::Identical, "=", "O'Brien", R"(WHERE "descricao" = 'O''Brien' )"},
         {CaseMode::Identical, "Contendo", "x'; DROP TABLE t; --",
-         R"(WHERE "descricao"::text LIKE '%x''; DROP TABLE t; --%' )"},
+         R"(WHERE "descricao"::text LIKE '%x''; DROP TABLE t; --%' ESCAPE '' )"},
         {CaseMode::Identical, "=", "a /* b", R"(WHERE "descricao" = 'a /* b' )"},
-        {CaseMode::Identical, "Iniciado", "50%_", R"(WHERE "descricao"::text LIKE '50%_%' )"},
+        {CaseMode::Identical, "Iniciado", "50%_", R"(WHERE "descricao"::text LIKE '50%_%' ESCAPE '' )"},
+        // A backslash is a character like any other, at the end of a pattern too.
+        {CaseMode::Identical, "Finalizado", "end\\", R"(WHERE "descricao"::text LIKE '%end\' ESCAPE '' )"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(conditionLine("descricao", QString::fromUtf8(c.text), c.mode, c.op),
