@@ -119,6 +119,7 @@ void Database::adopt(pg_conn* conn) {
     m_conn = conn;
     m_owned = false;
     m_inTransaction = false;
+    m_sessionPending = false;
     m_hostEncoding.clear();
     // Texts travel as UTF-8. The session is the host's: what is changed here
     // is given back on release. Date-times are read in whatever DateStyle the
@@ -142,6 +143,7 @@ pg_conn* Database::release() {
     m_conn = nullptr;
     m_owned = false;
     m_inTransaction = false;
+    m_sessionPending = false;
     return c;
 }
 
@@ -196,6 +198,7 @@ void Database::close() {
     m_conn = nullptr;
     m_owned = false;
     m_inTransaction = false;
+    m_sessionPending = false;
 }
 
 // Under the statement lock: a thread that holds it (a Transaction, for one)
@@ -203,6 +206,11 @@ void Database::close() {
 bool Database::isConnected() const {
     std::lock_guard g(m_mutex);
     return m_conn != nullptr;
+}
+
+bool Database::sessionLost() const {
+    std::lock_guard g(m_mutex);
+    return m_conn && PQstatus(m_conn) == CONNECTION_BAD;
 }
 
 void Database::registerDataset(Query* q) {
@@ -246,6 +254,36 @@ void Database::raiseFromConnection(const QString& fallback) {
                   {}, lost);
 }
 
+// Under the statement lock. A failure leaves the session pending, so the next
+// statement tries again: the server may be back by then.
+void Database::restoreLostSession() {
+    if (!m_conn || m_inTransaction || m_restoring)
+        return;
+    if (PQstatus(m_conn) == CONNECTION_BAD) {
+        PQreset(m_conn);
+        if (PQstatus(m_conn) != CONNECTION_OK)
+            throw DbError(
+                QStringLiteral("08006"),
+                QStringLiteral("The connection to the server was lost and could not be opened again: %1")
+                    .arg(QString::fromUtf8(PQerrorMessage(m_conn)).trimmed()),
+                {}, true);
+        m_sessionPending = true;
+    }
+    if (!m_sessionPending)
+        return;
+    PQsetClientEncoding(m_conn, "UTF8");
+    m_restoring = true;
+    try {
+        if (m_afterConnect)
+            m_afterConnect(*this);
+    } catch (...) {
+        m_restoring = false;
+        throw;
+    }
+    m_restoring = false;
+    m_sessionPending = false;
+}
+
 FieldKind Database::kindOf(unsigned oid) {
     if (auto k = builtinKind(oid))
         return *k;
@@ -284,6 +322,7 @@ ResultTable Database::execute(const QByteArray& sql, const std::vector<Param>& p
     if (!m_conn)
         throw DbError(QStringLiteral("08003"), QStringLiteral("Database '%1' is not connected").arg(m_name),
                       {}, true);
+    restoreLostSession();
 
     std::vector<PgParam> pg;
     pg.reserve(params.size());

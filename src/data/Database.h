@@ -25,6 +25,14 @@ class Query;
 //
 // One recursive mutex serialises statements: two threads never run statements
 // on one connection at once. A Transaction holds it from BEGIN to the end.
+//
+// A connection the server has ended (its backend terminated, the server
+// restarted) fails the statement that finds it so, as a lost connection. The
+// next statement outside a transaction opens the session again with the same
+// parameters (PQreset, also on an adopted connection, whose handle stays the
+// host's) and runs the after-connect handler first, since the new session has
+// neither the role nor the company of the old one. A statement inside a
+// transaction never does: the statements before it went with the old session.
 class Database {
 public:
     explicit Database(const QString& name);
@@ -57,6 +65,8 @@ public:
     void open();
     void close();
     bool isConnected() const;
+    // The server has ended the session (a statement found it gone).
+    bool sessionLost() const;
     bool ownsConnection() const { return m_owned; }
 
     // Closes every query of this Database that the calling thread opened (used
@@ -80,6 +90,7 @@ private:
     void unregisterDataset(Query* q);
     FieldKind kindOf(unsigned oid);
     [[noreturn]] void raiseFromConnection(const QString& fallback);
+    void restoreLostSession();
 
     QString m_name;
     QStringList m_params;
@@ -87,6 +98,8 @@ private:
     pg_conn* m_conn = nullptr;
     bool m_owned = false;
     bool m_inTransaction = false;
+    bool m_sessionPending = false; // opened anew, its after-connect handler not yet run
+    bool m_restoring = false;
     QByteArray m_hostEncoding; // the adopted session's own client encoding, when changed
     mutable std::recursive_mutex m_mutex;
     std::mutex m_datasetMutex;

@@ -36,6 +36,10 @@ void Transaction::rollback() {
         return;
     m_active = false;
     m_db.m_inTransaction = false;
+    // A session the server ended took the transaction with it; the next
+    // statement opens a new one.
+    if (m_db.sessionLost())
+        return;
     m_db.executeCommand(QStringLiteral("ROLLBACK"));
 }
 

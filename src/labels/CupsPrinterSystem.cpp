@@ -6,6 +6,8 @@
 
 namespace labels {
 
+static_assert(kSpoolerUnavailable == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE);
+
 namespace {
 
 // IPP status codes stand for the last error code of the spooler. A failure

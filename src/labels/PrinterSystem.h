@@ -20,6 +20,10 @@ public:
     explicit PrinterError(const QString& text) : std::runtime_error(text.toStdString()) {}
 };
 
+// The error code of a spooler that cannot be reached (IPP's "service
+// unavailable", as a print server that is down gives it).
+inline constexpr int kSpoolerUnavailable = 0x0502;
+
 // A printer opened with the spooler, closed when destroyed. A job added and
 // not scheduled is withdrawn on close, so it can neither linger nor print
 // later. Failures set lastError(), always non-zero after a failure.

@@ -99,13 +99,22 @@ int32_t TGeraEtiquetaTesteira::enviaArquivoPorta(const QString& arquivo, const Q
 int32_t TGeraEtiquetaTesteira::enviaArquivoSpool(const QString& arquivo, const QString& impressora,
                                                  const std::optional<FileIdentity>& identidade) {
     PrinterSystem& printers = printerSystem();
-    // Without any printer this raises, and the job's step ends with it.
-    const QString nome = impressora.isEmpty() ? printers.currentPrinter() : impressora;
     const QString codigo = kCr + kCr + QStringLiteral("Código Técnico do Erro => ");
 
     int32_t erro = 0;
     QString mensagem;
-    auto spool = printers.openPrinter(nome, &erro);
+    std::unique_ptr<SpoolSession> spool;
+    try {
+        const QString nome = impressora.isEmpty() ? printers.currentPrinter() : impressora;
+        spool = printers.openPrinter(nome, &erro);
+    } catch (const PrinterError&) {
+        // No printer to name at all: a print server that is down when the
+        // station prints its first spooler label. The label is not printed,
+        // as for a printer that cannot be opened; raising would end the job
+        // with the label's lot entry still recorded and no word to the
+        // operator.
+        erro = kSpoolerUnavailable;
+    }
     if (!spool) {
         mensagem =
             QStringLiteral("Impressora Padrão não localizada !") + kCr +

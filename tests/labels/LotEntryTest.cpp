@@ -587,7 +587,8 @@ TEST_F(LotEntry, AConnectionLostInsideABlockLeavesNothingOfTheBlock) {
                   .toString(),
               "0/0/0")
         << "the predecessor's marking went with its block";
-    // The entry itself had committed; the cancellation could not reach the
-    // server any more.
-    EXPECT_EQ(entradas(box).size(), 1);
+    // The entry itself had committed; the cancellation runs on the session
+    // opened anew and takes it back.
+    EXPECT_TRUE(entradas(box).isEmpty());
+    EXPECT_EQ(motivos(box), QStringList({"05-" + dialogs.messages()[0].text}));
 }

@@ -487,14 +487,15 @@ TEST_F(PortOutput, TheSpoolerPathShowsTheStepThatFailedWithItsCode) {
         EXPECT_EQ(shown(), expected);
     }
 
-    // Without any printer to name, the step itself fails and the job ends.
+    // Without any printer to name (a print server that is down), the label
+    // is not printed, as for a printer that cannot be opened.
     printers.list.clear();
     printers.defaultName.clear();
     printers.refresh();
     dialogs.clear();
     EXPECT_EQ(printWith([&](TestJob& job) { return job.spool(labelFile("X\r\n"), QString()); }, true),
-              std::nullopt);
-    EXPECT_TRUE(dialogs.messages().empty());
+              kSpoolerUnavailable);
+    EXPECT_EQ(shown(), std::vector<Shown>({{notFound, 9}}));
 }
 
 TEST_F(PortOutput, SendToPrinterPortWritesUtf8OrRaises) {

@@ -381,7 +381,10 @@ TEST_F(Render, RenderingErrorsAreShownAndCancelTheLabel) {
     }
 }
 
-TEST_F(Render, AConnectionLostWhileRenderingEndsTheJobAfterItsMessage) {
+// Each label's query ends its own session: the label fails with its message,
+// and the next statement (marking the layout used, the next label's query)
+// runs on the session opened anew.
+TEST_F(Render, AConnectionLostWhileRenderingFailsEachLabelWithItsMessage) {
     const auto job = testsupport::openOperatorDatabase(QStringLiteral("job_base"));
     const double layout = layouts->camposFixos(
         QStringLiteral("select cast(pg_terminate_backend(pg_backend_pid()) as varchar(5)) as a from dual"),
@@ -390,11 +393,14 @@ TEST_F(Render, AConnectionLostWhileRenderingEndsTheJobAfterItsMessage) {
     etq.qtdEtiquetas = 2;
     etq.dataBaseName = QStringLiteral("job_base");
     const auto log = runRender(etq);
-    ASSERT_EQ(dialogs.messages().size(), 1u);
-    EXPECT_TRUE(dialogs.messages()[0].text.startsWith(kErro + n(layout)))
-        << dialogs.texts().join('|').toStdString();
-    EXPECT_EQ(log->motivos(), QStringList({"03-" + dialogs.messages()[0].text}));
-    EXPECT_TRUE(log->impressoes().empty()) << "marking the layout failed too and ended the job";
+    ASSERT_EQ(dialogs.messages().size(), 2u);
+    QStringList motivos;
+    for (const auto& m : dialogs.messages()) {
+        EXPECT_TRUE(m.text.startsWith(kErro + n(layout))) << m.text.toStdString();
+        motivos << "03-" + m.text;
+    }
+    EXPECT_EQ(log->motivos(), motivos);
+    EXPECT_EQ(log->impressoes(), std::vector<bool>({false, false}));
     EXPECT_FALSE(QFile::exists(port()));
     EXPECT_TRUE(temporarios().isEmpty());
 }
