@@ -211,16 +211,16 @@ protected:
         // stations' own boxes count: other tests sharing the database write
         // automatic-production rows with pre-label ids of their own choosing.
         const auto preEtiquetas = m_chao->linhas(
-            QStringLiteral(
-                "SELECT pe.id_pre_etiqueta, count(pa.id_producao_automatica), "
-                "       count(le.id_lote_entrada) "
-                "  FROM torel_pcp.pre_etiqueta pe "
-                "  LEFT JOIN (torel_pcp.producao_automatica pa "
-                "             LEFT JOIN torel_pcp.lote_entrada le ON le.id_lote_entrada = pa.id_lote_entrada) "
-                "         ON pa.id_pre_etiqueta = pe.id_pre_etiqueta "
-                "        AND (le.sequencial_produto = :produto OR le.id_lote_entrada IS NULL) "
-                " WHERE pe.sequencial_produto = :produto "
-                " GROUP BY pe.id_pre_etiqueta"),
+            QStringLiteral("SELECT pe.id_pre_etiqueta, count(pa.id_producao_automatica), "
+                           "       count(le.id_lote_entrada) "
+                           "  FROM torel_pcp.pre_etiqueta pe "
+                           "  LEFT JOIN (torel_pcp.producao_automatica pa "
+                           "             LEFT JOIN torel_pcp.lote_entrada le ON le.id_lote_entrada = "
+                           "pa.id_lote_entrada) "
+                           "         ON pa.id_pre_etiqueta = pe.id_pre_etiqueta "
+                           "        AND (le.sequencial_produto = :produto OR le.id_lote_entrada IS NULL) "
+                           " WHERE pe.sequencial_produto = :produto "
+                           " GROUP BY pe.id_pre_etiqueta"),
             planta);
         EXPECT_EQ(preEtiquetas.size(), estacaoDaCaixa.size());
         for (const auto& l : preEtiquetas) {
