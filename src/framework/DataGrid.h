@@ -1,8 +1,10 @@
 #pragma once
 
+#include "framework/DataSource.h"
 #include "framework/GridColumn.h"
 
 #include <QList>
+#include <QPointer>
 #include <QTreeView>
 
 #include <functional>
@@ -13,7 +15,6 @@ class Query;
 
 namespace framework {
 
-class DataSource;
 class GridFooter;
 class GroupedModel;
 class QueryTableModel;
@@ -99,7 +100,9 @@ private:
     QModelIndex fromTable(const QModelIndex& index) const;
 
     GridKind m_kind;
-    DataSource* m_source = nullptr;
+    // A window may destroy its data source before its grid: the grid then
+    // shows nothing rather than asking a source that is gone.
+    QPointer<DataSource> m_source;
     QueryTableModel* m_table = nullptr;
     GroupedModel* m_grouped = nullptr;
     QString m_groupField;

@@ -33,6 +33,11 @@ public:
     // than through a grid) tells the grids to show them.
     void notifyValuesChanged() { dispatch(Event::ValuesChanged); }
 
+    // Drops every listener. A window's base destructor calls it before it
+    // closes the query: the listeners of the derived window would otherwise
+    // run on a part of the object that is already destroyed.
+    void forgetAll() { m_listeners.clear(); }
+
 private:
     struct Listener {
         Event event;

@@ -50,12 +50,13 @@ bool numeric(data::FieldKind kind) {
 } // namespace
 
 QueryTableModel::QueryTableModel(DataSource& source, QObject* parent)
-    : QAbstractTableModel(parent), m_source(source) {
+    : QAbstractTableModel(parent), m_source(&source) {
     using E = DataSource::Event;
+    connect(&source, &QObject::destroyed, this, [this] { sourceGone(); });
     for (E e : {E::Opened, E::Closed})
-        m_source.listen(e, this, [this] { reset(); });
+        m_source->listen(e, this, [this] { reset(); });
     for (E e : {E::StateChanged, E::Posted, E::Deleted, E::NewRecord, E::ValuesChanged})
-        m_source.listen(e, this, [this] { refresh(); });
+        m_source->listen(e, this, [this] { refresh(); });
     m_rows = rowCount();
 }
 
@@ -79,10 +80,17 @@ void QueryTableModel::reset() {
     endResetModel();
 }
 
+void QueryTableModel::sourceGone() {
+    beginResetModel();
+    m_source = nullptr;
+    m_rows = 0;
+    endResetModel();
+}
+
 void QueryTableModel::refresh() {
     // Rows come and go only with a record inserted or deleted; otherwise only
     // the current record (or the one being inserted) can have changed.
-    const data::Query& q = m_source.query();
+    const data::Query& q = m_source->query();
     if (rowCount() != m_rows) {
         reset();
         return;
@@ -93,9 +101,9 @@ void QueryTableModel::refresh() {
 }
 
 int QueryTableModel::rowCount(const QModelIndex& parent) const {
-    const data::Query& q = m_source.query();
-    if (parent.isValid() || !q.isOpen())
+    if (parent.isValid() || !m_source || !m_source->query().isOpen())
         return 0;
+    const data::Query& q = m_source->query();
     return q.recordCount() + (q.insertRow() >= 0 ? 1 : 0);
 }
 
@@ -104,33 +112,33 @@ int QueryTableModel::columnCount(const QModelIndex& parent) const {
 }
 
 int QueryTableModel::storedRow(int modelRow) const {
-    const int inserting = m_source.query().insertRow();
+    const int inserting = m_source ? m_source->query().insertRow() : -1;
     if (inserting < 0 || modelRow < inserting)
         return modelRow;
     return modelRow == inserting ? -1 : modelRow - 1;
 }
 
 int QueryTableModel::modelRow(int stored) const {
-    const int inserting = m_source.query().insertRow();
+    const int inserting = m_source ? m_source->query().insertRow() : -1;
     return inserting >= 0 && stored >= inserting ? stored + 1 : stored;
 }
 
 int QueryTableModel::fieldIndex(int column) const {
-    if (column < 0 || column >= m_columns.size())
+    if (!m_source || column < 0 || column >= m_columns.size())
         return -1;
-    return m_source.query().fieldIndex(m_columns[column].fieldName);
+    return m_source->query().fieldIndex(m_columns[column].fieldName);
 }
 
 data::FieldKind QueryTableModel::fieldKind(int column) const {
     const int f = fieldIndex(column);
-    return f < 0 ? m_columns.value(column).fieldKind : m_source.query().field(f).kind;
+    return f < 0 ? m_columns.value(column).fieldKind : m_source->query().field(f).kind;
 }
 
 data::Variant QueryTableModel::value(int modelRow, int column) const {
-    const data::Query& q = m_source.query();
-    const int f = fieldIndex(column);
-    if (f < 0 || !q.isOpen() || modelRow < 0 || modelRow >= rowCount())
+    const int f = fieldIndex(column); // -1 once the source is gone
+    if (f < 0 || modelRow < 0 || modelRow >= rowCount())
         return {};
+    const data::Query& q = m_source->query();
     const int stored = storedRow(modelRow);
     return stored < 0 ? q.value(f) : q.valueAt(stored, f);
 }
@@ -163,14 +171,14 @@ QVariant QueryTableModel::data(const QModelIndex& index, int role) const {
 }
 
 void QueryTableModel::write(int modelRow, int column, const data::Variant& v) {
-    data::Query& q = m_source.query();
     const int f = fieldIndex(column);
     if (f < 0)
         return;
+    data::Query& q = m_source->query();
     const int stored = storedRow(modelRow);
     if (stored < 0) { // the record being inserted: the grid posts it when the operator leaves it
         q.setValue(f, v);
-        m_source.notifyValuesChanged();
+        m_source->notifyValuesChanged();
         return;
     }
     if (q.recNo() != stored || q.state() == data::Query::State::Insert)

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "data/Variant.h"
+#include "framework/DataSource.h"
 #include "framework/GridColumn.h"
 
 #include <QAbstractTableModel>
 #include <QList>
+#include <QPointer>
 
 namespace framework {
-
-class DataSource;
 
 // A table model over a query: one row per record (and, while a record is
 // being inserted, one for it where it will stand), one column per grid
@@ -20,7 +20,7 @@ class QueryTableModel : public QAbstractTableModel {
 public:
     explicit QueryTableModel(DataSource& source, QObject* parent = nullptr);
 
-    DataSource& source() const { return m_source; }
+    DataSource& source() const { return *m_source; }
     void setColumns(const QList<GridColumn>& columns);
     const QList<GridColumn>& columns() const { return m_columns; }
     int columnOfField(const QString& fieldName) const; // -1 when absent
@@ -45,7 +45,11 @@ private:
     int fieldIndex(int column) const;
     void write(int modelRow, int column, const data::Variant& value);
 
-    DataSource& m_source;
+    void sourceGone();
+
+    // Null once the source is destroyed; a window destroys its data source
+    // before the grid widget that shows this model.
+    QPointer<DataSource> m_source;
     QList<GridColumn> m_columns;
     int m_rows = 0;
 };

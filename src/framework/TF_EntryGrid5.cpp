@@ -69,6 +69,7 @@ TF_EntryGrid5::TF_EntryGrid5(QWidget* parent)
 TF_EntryGrid5::~TF_EntryGrid5() {
     // A derived window whose FormDestroy does more runs it from its own
     // destructor; the base part runs here in any case.
+    DS_MainTable.forgetAll();
     TF_EntryGrid5::FormDestroy();
 }
 

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QSignalSpy>
 
 using formstest::ProdutosWindow;
@@ -94,6 +95,26 @@ TEST_F(EntryGridTest, AfterPostAndAfterDeleteApplyTheRulesAgain) {
     w.MainTable.setValue("CODIGO_PRODUTO", "X");
     w.MainTable.post();
     EXPECT_TRUE(w.B_Exclui->isEnabled());
+}
+
+TEST_F(EntryGridTest, TearingDownAShownWindowCallsNoListenerOfItsDestroyedPart) {
+    // The base destructor closes the query; by then the derived window is
+    // gone, so neither its listeners nor its grid may hear of it.
+    struct Window : ProdutosWindow {
+        explicit Window(int& heard) {
+            for (auto e : {framework::DataSource::Event::Closed, framework::DataSource::Event::StateChanged})
+                DS_MainTable.listen(e, this, [&heard] { ++heard; });
+        }
+    };
+    int heard = 0;
+    auto* w = new Window(heard);
+    formstest::showActive(*w);
+    ASSERT_TRUE(w->MainTable.isOpen());
+    heard = 0;
+    QPointer<framework::DataGrid> grid = w->view;
+    delete w; // the window's own destructor does nothing; all runs in the base's
+    EXPECT_EQ(heard, 0);
+    EXPECT_TRUE(grid.isNull());
 }
 
 TEST_F(EntryGridTest, ShowingReadsTheCriteriaTablePermissionsAndOpensTheQuery) {

@@ -5,7 +5,10 @@
 #include "framework/QueryTableModel.h"
 
 #include <QHeaderView>
+#include <QSignalSpy>
 #include <QTest>
+
+#include <memory>
 
 using framework::DataGrid;
 using framework::DataSource;
@@ -205,4 +208,21 @@ TEST_F(GridTest, PaintsEachGroupsTitleAcrossTheShownColumns) {
         EXPECT_GT(right, grid.header()->sectionSize(firstShown))
             << "the title spans past the first shown column";
     }
+}
+
+TEST(GridSourceTest, AGridThatOutlivesItsDataSourceShowsNothingAndAsksNothing) {
+    // A window's data source is a member, destroyed before the grid widget
+    // that its base class deletes with the other children.
+    data::Query query{QStringLiteral("Data_Base")};
+    auto source = std::make_unique<DataSource>(query);
+    DataGrid grid{framework::GridKind::TableView};
+    grid.setDataSource(source.get());
+    QSignalSpy resets(grid.model(), &QAbstractItemModel::modelReset);
+    source.reset();
+    EXPECT_EQ(grid.dataSource(), nullptr);
+    EXPECT_EQ(grid.dataset(), nullptr);
+    EXPECT_EQ(grid.model()->rowCount(), 0);
+    EXPECT_GE(resets.count(), 1) << "the view drops the rows it had";
+    grid.show();
+    grid.hide();
 }
