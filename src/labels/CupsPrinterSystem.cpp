@@ -1,6 +1,7 @@
 #include "labels/CupsPrinterSystem.h"
 
 #include "labels/LabelFiles.h"
+#include "session/ModuleSettings.h"
 
 #include <cups/cups.h>
 
@@ -17,12 +18,18 @@ int failureCode(ipp_status_t fallback = IPP_STATUS_ERROR_INTERNAL) {
     return status > IPP_STATUS_OK_EVENTS_COMPLETE ? static_cast<int>(status) : static_cast<int>(fallback);
 }
 
+// A blocking connection whose every wait is bounded: a print server that
+// takes the connection and then never answers would otherwise hold the job
+// (and the spooler's queue of jobs) for good.
 class Connection {
 public:
     explicit Connection(const QString& server) {
         const QByteArray host = server.isEmpty() ? QByteArray(cupsServer()) : server.toUtf8();
-        m_http = httpConnect2(host.constData(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, 30000,
+        const int timeoutMs = session::ModuleSettings::spoolerTimeoutMs();
+        m_http = httpConnect2(host.constData(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, timeoutMs,
                               nullptr);
+        if (m_http) // no callback: a request that waits longer fails
+            httpSetTimeout(m_http, timeoutMs / 1000.0, nullptr, nullptr);
     }
     ~Connection() {
         if (m_http)

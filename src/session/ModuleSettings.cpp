@@ -128,6 +128,10 @@ QString ModuleSettings::tempFolder() {
     return folder;
 }
 
+int ModuleSettings::spoolerTimeoutMs() {
+    return atLeast(QStringLiteral("printing/spoolerTimeoutMs"), 1, 30000);
+}
+
 QString ModuleSettings::errorSoundFile() {
     return setting(QStringLiteral("messages/errorSound"),
                    QFileInfo(filePath()).absolutePath() + QStringLiteral("/Erro.wav"))

@@ -26,6 +26,8 @@ namespace session {
 //   [printing] codePage = 8-bit code page of label files (Windows-1252)
 //              tempFolder = folder of label files (the user's runtime or
 //              cache folder + TOREL/)
+//              spoolerTimeoutMs = how long the print server may take to take
+//              a connection or to answer a request (30000)
 //   [messages] errorSound = sound file played with error messages
 //   [labels]   confirmPauseMs = pause of the confirmation panel (800)
 //              exitWaitMs = how long LibExit waits for label jobs it has
@@ -55,6 +57,7 @@ public:
     static QByteArray codePage();
     static QString tempFolder();
     static QString defaultTempFolder();
+    static int spoolerTimeoutMs();
     static QString errorSoundFile();
     static int confirmPauseMs();
     static int exitWaitMs();

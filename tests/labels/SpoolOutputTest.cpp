@@ -10,6 +10,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 using namespace labels;
 using namespace labeltest;
 
@@ -175,6 +180,35 @@ TEST_F(SpoolOutput, APrintServerThatIsDownCannotOpenThePrinter) {
     ASSERT_TRUE(result);
     EXPECT_NE(*result, 0);
     EXPECT_EQ(dialogs.texts(), QStringList({kNotFound}));
+}
+
+TEST_F(SpoolOutput, APrintServerThatTakesTheConnectionAndNeverAnswersIsGivenUpInTime) {
+    // A socket that listens and never accepts: the kernel takes the
+    // connection and the request, and no answer ever comes.
+    const QString path = settings.file(QStringLiteral("mute.sock"));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    ASSERT_GE(fd, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray name = path.toLocal8Bit();
+    ASSERT_LT(static_cast<size_t>(name.size()), sizeof(address.sun_path));
+    std::memcpy(address.sun_path, name.constData(), static_cast<size_t>(name.size()));
+    ASSERT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+    ASSERT_EQ(::listen(fd, 8), 0);
+    settings.set(QStringLiteral("printing/spoolerTimeoutMs"), QStringLiteral("300"));
+
+    CupsPrinterSystem mute(path);
+    setPrinterSystem(&mute);
+    const auto result =
+        printWith([&](TestJob& job) { return job.spool(labelFile("X\r\n"), kDefault); }, true);
+    ::close(fd);
+    ASSERT_TRUE(result) << "the job ended rather than waiting on the server";
+    EXPECT_NE(*result, 0);
+    EXPECT_EQ(
+        dialogs.texts(),
+        QStringList({QStringLiteral("Problemas ao adicionar a impressão na fila de Impressão!\r\rCódigo "
+                                    "Técnico do Erro => ") +
+                     QString::number(*result)}));
 }
 
 TEST_F(SpoolOutput, AQueueThatRefusesJobsFailsWhenTheJobIsAdded) {
