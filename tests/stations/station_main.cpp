@@ -15,6 +15,7 @@
 // shows goes to standard error as "message: <text>". Exit status: 0 when
 // every job ended, 1 on a failure or a job still running after the wait, 2
 // for wrong arguments.
+#include "DemoBox.h"
 #include "HostOptions.h"
 #include "HostSession.h"
 #include "data/Database.h"
@@ -133,53 +134,15 @@ std::vector<double> lePreEtiquetas(const QString& arquivo) {
     return ids;
 }
 
-// The box of a weighing that passes every check of the plan's item: 12
-// pieces, 10 kg, produced today, expiring in 90 days, read from its
-// pre-label; numbered by the engine, recorded, shelved and printed.
+// The demo's box that passes every check, on the station's plan, read from
+// its pre-label; numbered by the engine, recorded with its automatic
+// production, shelved and printed.
 labels::TEtiqueta caixa(const Opcoes& o, double hoje) {
-    labels::TEtiqueta e;
-    e.qtdEtiquetas = 1;
-    e.validaTesteira = true;
-    e.geraLoteEntrada = true;
+    labels::TEtiqueta e = erpdemo::caixaAprovada({o.linha, o.plano, o.item, o.produto, o.codigo}, hoje);
+    e.PreEtiquetaQtdePecas = 12;
     e.geraProducaoAutomatica = true;
     e.atualizaPrateleira = true;
     e.tipoPrateleira = o.prateleira;
-    e.imprimeTesteira = true;
-    e.origemProcessoLinha = QStringLiteral("D");
-    e.idLinhaProducao = o.linha;
-    e.codigoProduto = o.codigo;
-    e.sequencialProduto = o.produto;
-    e.unidadeMedidaProduto = QStringLiteral("KG");
-    e.numeroLote = 1001;
-    e.idParametroLote = 1;
-    e.idTabelaPcp = o.plano;
-    e.idItemTabelaPcp = o.item;
-    e.qtdPC = 12;
-    e.PreEtiquetaQtdePecas = 12;
-    e.validaQtdMinima = true;
-    e.qtdPcMinima = 1;
-    e.validaQtdMaxima = true;
-    e.qtdPcMaxima = 50;
-    e.validaPeso = true;
-    e.pesoLiquido = 10;
-    e.pesoBruto = 10.9L;
-    e.validaTara = true;
-    e.tara = 0.9L;
-    e.taraCaixa = 0.7L;
-    e.taraEmbalagem = 0.2L;
-    e.validaPesoMinimoMaximo = true;
-    e.pesoMinimo = 5;
-    e.pesoMaximo = 30;
-    e.utilizaRendimento = true;
-    e.validaIdiomaProduto = true;
-    e.idIdioma = 1.0;
-    e.validarDataValidade = true;
-    e.dataProducao = hoje;
-    e.dataImpressa = hoje;
-    e.dataValidade = hoje + 90;
-    e.tipoMovimento = 1;
-    e.especieMovimento = QStringLiteral("PRO");
-    e.codigoSif = QStringLiteral("1234");
     e.nomeTerminal = session::StationName();
     e.codigoEmpresa = session::CurrentCompany();
     e.idLayoutImpressao = o.layout;
