@@ -82,25 +82,33 @@ TEST_F(ListWindowTest, ADerivedListWindowSortsPrintsItsListingToPdfAndSwitchesLa
 }
 
 namespace {
-// Answers the next criteria dialog from inside its modal loop.
-void answerFilter(const std::function<void(framework::TF_FiltroGlobal2&)>& answer) {
-    auto* probe = new QTimer;
-    QObject::connect(probe, &QTimer::timeout, probe, [probe, answer] {
-        auto* dialog = qobject_cast<framework::TF_FiltroGlobal2*>(QApplication::activeModalWidget());
-        if (!dialog || !dialog->isVisible())
-            return;
-        probe->stop();
-        probe->deleteLater();
-        answer(*dialog);
-    });
-    probe->start(5);
-}
+// Answers the next criteria dialog from inside its modal loop; answered()
+// tells whether a dialog came to be answered.
+class FilterAnswer {
+public:
+    explicit FilterAnswer(std::function<void(framework::TF_FiltroGlobal2&)> answer) {
+        QObject::connect(&m_probe, &QTimer::timeout, &m_probe, [this, answer = std::move(answer)] {
+            auto* dialog = qobject_cast<framework::TF_FiltroGlobal2*>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible())
+                return;
+            m_probe.stop();
+            m_answered = true;
+            answer(*dialog);
+        });
+        m_probe.start(5);
+    }
+    bool answered() const { return m_answered; }
+
+private:
+    QTimer m_probe;
+    bool m_answered = false;
+};
 } // namespace
 
 TEST_F(ListWindowTest, FilterAppliesTheCriteriaAndRemembersThemOnlyWhenApplied) {
     ProdutosWindow w;
     formstest::showActive(w);
-    answerFilter([](framework::TF_FiltroGlobal2& d) {
+    FilterAnswer first([](framework::TF_FiltroGlobal2& d) {
         EXPECT_EQ(d.Q_Criterio.recordCount(), 0);
         d.Q_Criterio.append();
         d.Q_Criterio.setValue("CONECTOR", "E");
@@ -111,6 +119,7 @@ TEST_F(ListWindowTest, FilterAppliesTheCriteriaAndRemembersThemOnlyWhenApplied) 
         d.B_OK->click();
     });
     w.B_Filtro->trigger();
+    ASSERT_TRUE(first.answered());
     EXPECT_TRUE(w.F_FiltroGlobal2.isNull()) << "the dialog is released";
     EXPECT_EQ(w.column(2).size(), 4); // products 1, 2, 3 and 7
     for (const QString& name : w.column(2))
@@ -118,11 +127,13 @@ TEST_F(ListWindowTest, FilterAppliesTheCriteriaAndRemembersThemOnlyWhenApplied) 
     EXPECT_EQ(w.Q_Criterio_Filtro2.recordCount(), 1);
 
     // The next Filter shows them again; a cancel keeps them and the rows.
-    answerFilter([](framework::TF_FiltroGlobal2& d) {
+    FilterAnswer second([](framework::TF_FiltroGlobal2& d) {
         EXPECT_EQ(d.Q_Criterio.recordCount(), 1);
         d.B_Cancela->click();
     });
+    formstest::showActive(w); // offscreen, no window manager gives the window back its focus
     QTest::keyClick(&w, Qt::Key_F, Qt::ControlModifier);
+    ASSERT_TRUE(second.answered()) << "Ctrl+F opens the dialog";
     EXPECT_EQ(w.column(2).size(), 4);
     EXPECT_EQ(w.Q_Criterio_Filtro2.recordCount(), 1);
 
