@@ -1,12 +1,12 @@
 #include "LabelTestSupport.h"
 
+#include "ToolRun.h"
 #include "labels/GuiThread.h"
 #include "labels/LabelJobScheduler.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QSettings>
 
 #include <chrono>
@@ -219,9 +219,8 @@ std::optional<QByteArray> waitForJob(const QString& queue, const QStringList& be
 }
 
 bool admin(const QString& program, const QStringList& arguments) {
-    QProcess p;
-    p.start(program, arguments);
-    return p.waitForFinished(20000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    const testsupport::ToolResult r = testsupport::runTool(program, arguments);
+    return r.exited && r.exitCode == 0;
 }
 
 QString addQueue(const QString& suffix) {

@@ -1,12 +1,12 @@
 // Labels through a real print server: a private cupsd whose queues write each
 // job to a file, so the bytes that arrive can be compared exactly.
 #include "LabelTestSupport.h"
+#include "ToolRun.h"
 
 #include "labels/CupsPrinterSystem.h"
 #include "labels/PrinterOutput.h"
 
 #include <QCoreApplication>
-#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -60,10 +60,9 @@ protected:
         return ownQueues.last();
     }
     QString pendingJobs(const QString& queue) {
-        QProcess p;
-        p.start(QStringLiteral("lpstat"), {QStringLiteral("-o"), queue});
-        p.waitForFinished(20000);
-        return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+        return QString::fromUtf8(
+                   testsupport::runTool(QStringLiteral("lpstat"), {QStringLiteral("-o"), queue}).output)
+            .trimmed();
     }
 
     TestSettings settings;
