@@ -12,7 +12,8 @@
 //   s3 recording path (numbering, checks, lot entry recording, printing);
 //   s4 the floor: s1-s3's statements replayed through plain libpq on one
 //      connection to a copy of the database as it was before s1, with the
-//      same bytes written to a file per label;
+//      same bytes written to a file per label; each of s1-s3 runs in rounds,
+//      each round followed by its floor, and the ratio is the rounds' median;
 //   s5 the GUI thread's timer lateness while s1 runs;
 //   s6 the pre-label window's summary over a line of many pre-labels;
 //   s7 many labels queued at once.
@@ -20,6 +21,7 @@
 #include "BenchServer.h"
 #include "PlainConnection.h"
 #include "ProcessProbe.h"
+#include "Rounds.h"
 #include "Scenarios.h"
 #include "StatementRecorder.h"
 
@@ -40,7 +42,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 #ifndef PRELABEL_SOURCE_DIR
@@ -50,6 +54,9 @@
 using namespace bench;
 
 namespace {
+
+// Rounds of each of s1-s3, each round's floor replayed right after it.
+constexpr int kRodadas = 5;
 
 void figura(const QByteArray& nome, double valor, const char* unidade) {
     std::printf("%s %.2f %s\n", nome.constData(), valor, unidade);
@@ -115,15 +122,24 @@ std::unique_ptr<data::Database> abreDataBase(const BenchServer& servidor) {
     return db;
 }
 
-// The floor of a scenario: its statements and bytes through plain libpq.
-void piso(PlainConnection& conexao, const char* nome, const Medida& m, const QString& arquivo) {
-    int erros = 0;
-    const double segundos = replay(conexao, m.comandos, m.etiquetas, m.ultimaEtiqueta, arquivo, erros);
-    if (erros > 0)
-        std::fprintf(stderr, "floor of %s: %d statements failed\n", nome, erros);
+// A scenario in rounds against its floor: its own figures, then the floor's.
+Medida comPiso(const char* nome, int etiquetas, const std::function<Medida(int, bool)>& cenario,
+               PlainConnection* conexao, const QString& arquivo, bool listar) {
+    const Rodadas r = emRodadas(etiquetas, kRodadas, cenario, listar, conexao, arquivo);
+    figuras(nome, r.real);
+    if (listar)
+        listaComandos(nome, r.real);
+    if (!conexao)
+        return r.real;
+    if (r.errosPiso > 0)
+        std::fprintf(stderr, "floor of %s: %d statements failed\n", nome, r.errosPiso);
     const QByteArray p = QByteArray("s4_floor_") + nome;
-    figura(p + "_labels_per_s", segundos > 0 ? m.etiquetas / segundos : 0, "labels/s");
-    figura(QByteArray("s4_ratio_") + nome, segundos > 0 ? m.segundos / segundos : 0, "x");
+    figura(p + "_labels_per_s", r.segundosPiso > 0 ? r.real.etiquetas / r.segundosPiso : 0, "labels/s");
+    const QByteArray razao = QByteArray("s4_ratio_") + nome;
+    figura(razao, r.razaoMediana(), "x");
+    figura(razao + "_min", *std::min_element(r.razoes.begin(), r.razoes.end()), "x");
+    figura(razao + "_max", *std::max_element(r.razoes.begin(), r.razoes.end()), "x");
+    return r.real;
 }
 
 // s5: how late a 10 ms timer of the GUI thread fires while s1 runs.
@@ -275,34 +291,35 @@ int executa(QApplication& app) {
     Bancada bancada(porta);
     int mensagens = 0;
 
-    Medida m1, m2, m3;
-    if (roda(1)) {
-        m1 = bancada.preEtiquetas({kLinhaModelo, 2, etiquetas, true, {}, false});
-        figuras("s1", m1);
-        if (parser.isSet("show-statements"))
-            listaComandos("s1", m1);
-    }
-    if (roda(2)) {
-        m2 = bancada.preEtiquetas({kLinhaCamposFixos, 1, etiquetas, true, {}, false});
-        figuras("s2", m2);
-        if (parser.isSet("show-statements"))
-            listaComandos("s2", m2);
-    }
-    if (roda(3)) {
-        m3 = bancada.producao(etiquetas, porJob, true);
-        figuras("s3", m3);
-        if (parser.isSet("show-statements"))
-            listaComandos("s3", m3);
-    }
-    mensagens += m1.mensagens + m2.mensagens + m3.mensagens;
-
-    if (roda(4)) {
-        PlainConnection conexao(servidor->conninfo(copia));
-        conexao.openOperatorSession(servidor->rolePassword(), 1);
+    {
+        // The floor: the same statements on a copy of the database as it was
+        // before s1, in the order they went to the real one.
+        std::optional<PlainConnection> piso;
+        if (roda(4)) {
+            piso.emplace(servidor->conninfo(copia));
+            piso->openOperatorSession(servidor->rolePassword(), 1);
+        }
+        PlainConnection* conexao = piso ? &*piso : nullptr;
         const QString arquivo = trabalho.filePath(QStringLiteral("piso"));
-        for (const auto& [nome, m] : {std::pair{"s1", &m1}, std::pair{"s2", &m2}, std::pair{"s3", &m3}})
-            if (m->etiquetas > 0)
-                piso(conexao, nome, *m, arquivo);
+        const bool listar = parser.isSet("show-statements");
+        const auto preEtiquetas = [&](double linha, double layout) {
+            return [&bancada, linha, layout](int n, bool grava) {
+                return bancada.preEtiquetas({linha, layout, n, grava, {}, false});
+            };
+        };
+        if (roda(1))
+            mensagens +=
+                comPiso("s1", etiquetas, preEtiquetas(kLinhaModelo, 2), conexao, arquivo, listar).mensagens;
+        if (roda(2))
+            mensagens +=
+                comPiso("s2", etiquetas, preEtiquetas(kLinhaCamposFixos, 1), conexao, arquivo, listar)
+                    .mensagens;
+        if (roda(3))
+            mensagens +=
+                comPiso(
+                    "s3", etiquetas, [&](int n, bool grava) { return bancada.producao(n, porJob, grava); },
+                    conexao, arquivo, listar)
+                    .mensagens;
     }
     dropDatabase(adminPostgres, copia);
 

@@ -74,9 +74,10 @@ Database::~Database() {
 }
 
 Database* Database::find(const QString& name) {
+    const QString wanted = name.trimmed();
     std::lock_guard g(registryMutex());
     for (Database* db : registry())
-        if (db->m_name.compare(name.trimmed(), Qt::CaseInsensitive) == 0)
+        if (db->m_name.compare(wanted, Qt::CaseInsensitive) == 0)
             return db;
     return nullptr;
 }
@@ -309,6 +310,38 @@ FieldKind Database::kindOf(unsigned oid) {
     return kind;
 }
 
+// Naming a result's fields costs more than reading a short row, and one
+// statement text gives the same columns again and again: the fields are
+// named anew only when the server's names or types differ from last time.
+std::vector<FieldInfo> Database::resultFields(const pg_result* result, const QByteArray& sql) {
+    const int nf = PQnfields(result);
+    const auto same = [&](const KnownFields& k) {
+        if (k.fields.size() != static_cast<size_t>(nf))
+            return false;
+        for (int c = 0; c < nf; ++c)
+            if (k.fields[c].typeOid != PQftype(result, c) || k.serverNames[c] != PQfname(result, c))
+                return false;
+        return true;
+    };
+    if (const auto it = m_knownFields.constFind(sql); it != m_knownFields.constEnd() && same(*it))
+        return it->fields;
+    KnownFields known;
+    for (int c = 0; c < nf; ++c) {
+        known.serverNames.emplace_back(PQfname(result, c));
+        FieldInfo f;
+        f.serverName = QString::fromUtf8(known.serverNames.back());
+        f.typeOid = PQftype(result, c);
+        f.kind = kindOf(f.typeOid);
+        known.fields.push_back(f);
+    }
+    nameFields(known.fields);
+    // Statements built from data (criteria, layouts) are many: the list
+    // starts again rather than growing without end.
+    if (m_knownFields.size() >= 512)
+        m_knownFields.clear();
+    return m_knownFields.insert(sql, std::move(known))->fields;
+}
+
 void Database::executeCommand(const QString& text) {
     execute(text, {});
 }
@@ -369,14 +402,7 @@ ResultTable Database::execute(const QByteArray& sql, const std::vector<Param>& p
         return out;
     out.hasRows = true;
     const int nf = PQnfields(r.get());
-    for (int c = 0; c < nf; ++c) {
-        FieldInfo f;
-        f.serverName = QString::fromUtf8(PQfname(r.get(), c));
-        f.typeOid = PQftype(r.get(), c);
-        f.kind = kindOf(f.typeOid);
-        out.fields.push_back(f);
-    }
-    nameFields(out.fields);
+    out.fields = resultFields(r.get(), sql);
     const int nr = PQntuples(r.get());
     out.rows.reserve(nr);
     for (int row = 0; row < nr; ++row) {

@@ -13,6 +13,7 @@
 #include <thread>
 
 struct pg_conn;
+struct pg_result;
 
 namespace data {
 
@@ -89,6 +90,7 @@ private:
     void registerDataset(Query* q);
     void unregisterDataset(Query* q);
     FieldKind kindOf(unsigned oid);
+    std::vector<FieldInfo> resultFields(const pg_result* result, const QByteArray& sql);
     [[noreturn]] void raiseFromConnection(const QString& fallback);
     void restoreLostSession();
 
@@ -106,6 +108,13 @@ private:
     void closeDatasetsOf(const std::thread::id* thread);
     std::map<Query*, std::thread::id> m_datasets; // open query -> the thread that opened it
     QHash<unsigned, FieldKind> m_kindCache;
+    // The fields last reported for each statement text, with the server's
+    // column names they were made from.
+    struct KnownFields {
+        std::vector<QByteArray> serverNames;
+        std::vector<FieldInfo> fields;
+    };
+    QHash<QByteArray, KnownFields> m_knownFields;
 };
 
 } // namespace data

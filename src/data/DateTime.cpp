@@ -19,6 +19,11 @@ double toDays(const QDateTime& dt) {
 }
 
 QDateTime fromDays(double days) {
+    const DayParts p = dayParts(days);
+    return QDateTime(p.date, p.time);
+}
+
+DayParts dayParts(double days) {
     const double whole = std::trunc(days);
     double fraction = std::fabs(days - whole);
     qint64 ms = std::llround(fraction * kMsPerDay);
@@ -27,7 +32,7 @@ QDateTime fromDays(double days) {
         ms -= static_cast<qint64>(kMsPerDay);
         dayNumber += days >= 0 ? 1 : -1;
     }
-    return QDateTime(kEpoch.addDays(dayNumber), QTime::fromMSecsSinceStartOfDay(static_cast<int>(ms)));
+    return {kEpoch.addDays(dayNumber), QTime::fromMSecsSinceStartOfDay(static_cast<int>(ms))};
 }
 
 double nowDays() {

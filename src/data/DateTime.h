@@ -9,6 +9,13 @@ namespace data {
 // the representation the ERP's windows and label records are built on.
 double toDays(const QDateTime& dt);
 QDateTime fromDays(double days);
+// The calendar date and the time of day of a day count, as they stand: no
+// time zone is applied (fromDays gives a local date-time).
+struct DayParts {
+    QDate date;
+    QTime time;
+};
+DayParts dayParts(double days);
 
 // Current local date-time in days.
 double nowDays();

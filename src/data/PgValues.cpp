@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <optional>
 #include <stdexcept>
 
 namespace data {
@@ -36,6 +38,17 @@ enum : unsigned {
 };
 
 QByteArray timestampText(double days, bool dateOnly) {
+    // A timestamp without time zone is the date and time as they stand; the
+    // common years are written directly (QDateTime would look up the local
+    // zone for nothing).
+    const DayParts p = dayParts(days);
+    if (p.date.isValid() && p.time.isValid() && p.date.year() >= 1 && p.date.year() <= 9999) {
+        const QTime t = dateOnly ? QTime(0, 0) : p.time;
+        char buf[32];
+        const int n = std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d.%03d", p.date.year(),
+                                    p.date.month(), p.date.day(), t.hour(), t.minute(), t.second(), t.msec());
+        return QByteArray(buf, n);
+    }
     QDateTime dt = fromDays(days);
     if (dateOnly)
         dt.setTime(QTime(0, 0));
@@ -220,13 +233,30 @@ void nameFields(std::vector<FieldInfo>& fields) {
     }
 }
 
+namespace {
+// The server's text of a number, read without a copy; whatever std::from_chars
+// does not read to the end goes the general way.
+template <typename T> std::optional<T> readNumber(const char* text, int length) {
+    T value{};
+    const char* end = text + length;
+    const auto [ptr, ec] = std::from_chars(text, end, value);
+    if (ec != std::errc() || ptr != end)
+        return std::nullopt;
+    return value;
+}
+} // namespace
+
 Variant fromPgText(const FieldInfo& field, const char* text, int length, const DateTextFormat& dates) {
     switch (field.kind) {
     case FieldKind::Integer:
         if (field.typeOid == kBool)
             return Variant(int64_t{text[0] == 't' ? 1 : 0});
+        if (const auto n = readNumber<int64_t>(text, length))
+            return Variant(*n);
         return Variant(static_cast<int64_t>(QByteArray(text, length).toLongLong()));
     case FieldKind::Float: {
+        if (const auto n = readNumber<double>(text, length); n && std::isfinite(*n))
+            return Variant(*n);
         const QByteArray t(text, length);
         if (t == "NaN")
             return Variant(std::nan(""));

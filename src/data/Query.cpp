@@ -67,6 +67,11 @@ QStringList Query::paramNames() const {
 }
 
 Param& Query::paramRef(const QString& name) {
+    // Names are unique in any letter case, and callers mostly write them as
+    // the statement does: the exact comparison is far cheaper.
+    for (Param& p : m_params)
+        if (p.name == name)
+            return p;
     for (Param& p : m_params)
         if (p.name.compare(name, Qt::CaseInsensitive) == 0)
             return p;
@@ -158,6 +163,11 @@ const FieldInfo& Query::field(int index) const {
 }
 
 int Query::fieldIndex(const QString& name) const {
+    // Reported names are unique in any letter case (see nameFields): an exact
+    // match is the one the comparison without case would find.
+    for (int i = 0; i < fieldCount(); ++i)
+        if (m_fields[i].name == name)
+            return i;
     for (int i = 0; i < fieldCount(); ++i)
         if (m_fields[i].name.compare(name, Qt::CaseInsensitive) == 0)
             return i;

@@ -3,19 +3,54 @@
 #include <algorithm>
 #include <cerrno>
 #include <iconv.h>
+#include <map>
 
 namespace labels {
 
 namespace {
 
+// Opening a conversion costs more than converting a label's lines, so each
+// thread keeps the ones it has opened; a converter takes its descriptor out
+// while it works and puts it back, in its initial state, when done.
+class OpenConversions {
+public:
+    ~OpenConversions() {
+        for (const auto& [key, cd] : m_open)
+            iconv_close(cd);
+    }
+    iconv_t take(const QByteArray& key) {
+        const auto it = m_open.find(key);
+        if (it == m_open.end())
+            return reinterpret_cast<iconv_t>(-1);
+        const iconv_t cd = it->second;
+        m_open.erase(it);
+        return cd;
+    }
+    void giveBack(const QByteArray& key, iconv_t cd) {
+        iconv(cd, nullptr, nullptr, nullptr, nullptr);
+        if (!m_open.emplace(key, cd).second)
+            iconv_close(cd);
+    }
+
+private:
+    std::map<QByteArray, iconv_t> m_open;
+};
+
+OpenConversions& openConversions() {
+    thread_local OpenConversions conversions;
+    return conversions;
+}
+
 class Converter {
 public:
     Converter(const QByteArray& to, const QByteArray& from)
-        : m_cd(iconv_open(to.constData(), from.constData())) {
+        : m_key(to + '\n' + from), m_cd(openConversions().take(m_key)) {
+        if (m_cd == reinterpret_cast<iconv_t>(-1))
+            m_cd = iconv_open(to.constData(), from.constData());
         if (m_cd == reinterpret_cast<iconv_t>(-1))
             throw CodePageError("unknown code page: " + (to == "UTF-8" ? from : to).toStdString());
     }
-    ~Converter() { iconv_close(m_cd); }
+    ~Converter() { openConversions().giveBack(m_key, m_cd); }
     Converter(const Converter&) = delete;
     Converter& operator=(const Converter&) = delete;
 
@@ -49,6 +84,7 @@ public:
     }
 
 private:
+    QByteArray m_key;
     iconv_t m_cd;
 };
 

@@ -4,7 +4,7 @@
 #include "data/Query.h"
 #include "session/ModuleError.h"
 
-#include <QRegularExpression>
+#include <algorithm>
 
 namespace labels {
 
@@ -17,8 +17,10 @@ const QString kNls = QStringLiteral("'NLS_NUMERIC_CHARACTERS='',.'''");
 // tables and are written into the statement as they stand; anything but a
 // whole number there is refused rather than spliced.
 QString numeroDoCampo(const CampoLayout& campo, const QString& texto, const char* oQue) {
-    static const QRegularExpression inteiro(QStringLiteral("^[0-9]{1,9}$"));
-    if (!inteiro.match(texto).hasMatch())
+    const bool inteiro = !texto.isEmpty() && texto.size() <= 9 &&
+                         std::all_of(texto.begin(), texto.end(),
+                                     [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
+    if (!inteiro)
         throw session::ModuleError(QStringLiteral("Field '%1': %2 '%3' is not a whole number")
                                        .arg(campo.conteudo, QLatin1String(oQue), texto));
     return texto;

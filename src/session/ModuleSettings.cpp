@@ -2,16 +2,95 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
 
+#include <mutex>
+
+#include <cerrno>
+
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace session {
 
 namespace {
+// The file's bytes as they are now (empty when it cannot be read): a few
+// system calls, where parsing the file through QSettings costs far more.
+QByteArray fileBytes(const QString& path) {
+    QByteArray bytes;
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return bytes;
+    char buffer[4096];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        bytes.append(buffer, n);
+    }
+    ::close(fd);
+    return bytes;
+}
+
+// The file's values, parsed again only when its path or its bytes change: a
+// label asks for several settings, and parsing the file for each cost more
+// than the rest of the label's own work.
+class SettingsCache {
+public:
+    QVariant value(const QString& key, const QVariant& fallback) {
+        const std::lock_guard lock(m_mutex);
+        refresh();
+        const auto it = m_values.constFind(key);
+        return it == m_values.constEnd() ? fallback : *it;
+    }
+    // The key of a group whose name matches in any letter case.
+    QString keyInGroup(const QString& group, const QString& name) {
+        const std::lock_guard lock(m_mutex);
+        refresh();
+        const QString prefix = group + QLatin1Char('/');
+        for (auto it = m_values.constBegin(); it != m_values.constEnd(); ++it) {
+            const QStringView key = QStringView(it.key());
+            if (key.startsWith(prefix) && key.indexOf(QLatin1Char('/'), prefix.size()) < 0 &&
+                key.mid(prefix.size()).compare(name, Qt::CaseInsensitive) == 0)
+                return it.key();
+        }
+        return {};
+    }
+
+private:
+    void refresh() {
+        const QString path = ModuleSettings::filePath();
+        QByteArray bytes = fileBytes(path);
+        if (m_loaded && path == m_path && bytes == m_bytes)
+            return;
+        QSettings s(path, QSettings::IniFormat);
+        m_values.clear();
+        for (const QString& key : s.allKeys())
+            m_values.insert(key, s.value(key));
+        m_path = path;
+        m_bytes = std::move(bytes);
+        m_loaded = true;
+    }
+
+    std::mutex m_mutex;
+    bool m_loaded = false;
+    QString m_path;
+    QByteArray m_bytes;
+    QMap<QString, QVariant> m_values; // in the order QSettings lists them
+};
+
+SettingsCache& cache() {
+    static SettingsCache c;
+    return c;
+}
+
 QVariant setting(const QString& key, const QVariant& fallback = {}) {
-    QSettings s(ModuleSettings::filePath(), QSettings::IniFormat);
-    return s.value(key, fallback);
+    return cache().value(key, fallback);
 }
 
 QString readSecretFile(const QString& path) {
@@ -23,12 +102,8 @@ QString readSecretFile(const QString& path) {
 
 // A port's entry in the port map, whatever the letter case of its key.
 QString portSetting(const QString& port, const QString& fallback) {
-    QSettings s(ModuleSettings::filePath(), QSettings::IniFormat);
-    s.beginGroup(QStringLiteral("ports"));
-    for (const QString& key : s.childKeys())
-        if (key.compare(port, Qt::CaseInsensitive) == 0)
-            return s.value(key).toString();
-    return fallback;
+    const QString key = cache().keyInGroup(QStringLiteral("ports"), port);
+    return key.isEmpty() ? fallback : setting(key).toString();
 }
 
 // A whole number of at least minimum; anything else gives the fallback.

@@ -5,8 +5,9 @@
 
 namespace session {
 
-// The module's settings: one INI file (QSettings), read afresh on every call
-// so that IT staff can change it without restarting the host. The file is
+// The module's settings: one INI file (QSettings), read again whenever the
+// file has changed since it was last read, so that IT staff can change it
+// without restarting the host. The file is
 // $PRELABEL_SETTINGS when set, else <config dir>/torel/prelabel.ini.
 //
 //   [database] rolePasswordFile = path of a file (mode 0600) holding the

@@ -151,6 +151,32 @@ TEST_F(QueryTest, ReportsFieldNamesTheErpWay) {
     EXPECT_THROW(q.value("nope"), DbError);
 }
 
+// The connection keeps the fields it named for a statement text; a table
+// changed under the same text must still give the server's columns of now.
+TEST_F(QueryTest, TheSameTextReportsTheColumnsOfTheTableAsItIsNow) {
+    exec("CREATE TEMP TABLE mudavel (a numeric, b text)");
+    exec("INSERT INTO mudavel VALUES (1, 'x')");
+    const auto columns = [] {
+        Query q;
+        q.setSql("SELECT * FROM mudavel");
+        q.open();
+        std::vector<std::pair<QString, FieldKind>> out;
+        for (int i = 0; i < q.fieldCount(); ++i)
+            out.emplace_back(q.field(i).name, q.field(i).kind);
+        return out;
+    };
+    using C = std::vector<std::pair<QString, FieldKind>>;
+    EXPECT_EQ(columns(), (C{{"A", FieldKind::Float}, {"B", FieldKind::Text}}));
+    EXPECT_EQ(columns(), (C{{"A", FieldKind::Float}, {"B", FieldKind::Text}}));
+    exec("ALTER TABLE mudavel RENAME COLUMN a TO \"Novo\"");
+    EXPECT_EQ(columns(), (C{{"Novo", FieldKind::Float}, {"B", FieldKind::Text}}));
+    exec("ALTER TABLE mudavel ALTER COLUMN b TYPE timestamp USING now()");
+    EXPECT_EQ(columns(), (C{{"Novo", FieldKind::Float}, {"B", FieldKind::DateTime}}));
+    exec("ALTER TABLE mudavel ADD COLUMN b2 bigint");
+    EXPECT_EQ(columns(),
+              (C{{"Novo", FieldKind::Float}, {"B", FieldKind::DateTime}, {"B2", FieldKind::Integer}}));
+}
+
 TEST_F(QueryTest, BindsByNameAndPositionAndRefusesUnknownNames) {
     Query q;
     q.setSql({"SELECT :b::int + :a::int AS s,", "       :B::int AS again"});
