@@ -1,6 +1,7 @@
 #include "Scenarios.h"
 
 #include "BenchData.h"
+#include "DemoBox.h"
 #include "ProcessProbe.h"
 #include "StatementRecorder.h"
 
@@ -206,47 +207,10 @@ Medida Bancada::producao(int etiquetas, int porJob, bool grava) {
     const int mensagensAntes = m_respostas->mensagens.load();
     const double dia = std::floor(session::ServerDateTime());
 
-    // A box of 12 pieces, 10 kg, of product 1001 on plan 11 of the checks'
-    // deboning line (6): every check this record asks for passes.
-    labels::TEtiqueta e;
+    // The demo's box that passes every check of plan 11 on the checks'
+    // deboning line.
+    labels::TEtiqueta e = erpdemo::caixaAprovada({}, dia);
     e.qtdEtiquetas = porJob;
-    e.validaTesteira = true;
-    e.geraLoteEntrada = true;
-    e.imprimeTesteira = true;
-    e.origemProcessoLinha = QStringLiteral("D");
-    e.idLinhaProducao = 6;
-    e.codigoProduto = QStringLiteral("1001");
-    e.sequencialProduto = 1;
-    e.unidadeMedidaProduto = QStringLiteral("KG");
-    e.numeroLote = 1001;
-    e.idParametroLote = 1;
-    e.idTabelaPcp = 11;
-    e.idItemTabelaPcp = 21;
-    e.qtdPC = 12;
-    e.validaQtdMinima = true;
-    e.qtdPcMinima = 1;
-    e.validaQtdMaxima = true;
-    e.qtdPcMaxima = 50;
-    e.validaPeso = true;
-    e.pesoLiquido = 10;
-    e.pesoBruto = 10.9L;
-    e.validaTara = true;
-    e.tara = 0.9L;
-    e.taraCaixa = 0.7L;
-    e.taraEmbalagem = 0.2L;
-    e.validaPesoMinimoMaximo = true;
-    e.pesoMinimo = 5;
-    e.pesoMaximo = 30;
-    e.utilizaRendimento = true;
-    e.validaIdiomaProduto = true;
-    e.idIdioma = 1.0;
-    e.validarDataValidade = true;
-    e.dataProducao = dia;
-    e.dataImpressa = dia;
-    e.dataValidade = dia + 90;
-    e.tipoMovimento = 1;
-    e.especieMovimento = QStringLiteral("PRO");
-    e.codigoSif = QStringLiteral("1234");
     e.nomeTerminal = QStringLiteral("BENCHMARK");
     e.idLayoutImpressao = kLayoutCaixa;
     e.portaImpressora = m_porta;
