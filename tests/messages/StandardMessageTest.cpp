@@ -10,6 +10,7 @@
 #include <QSettings>
 #include <QSoundEffect>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -69,8 +70,13 @@ Seen showAndAnswer(const QString& text, int fontSize, bool sound) {
         seen.ok = box->btnOk->isVisible();
         seen.nao = box->btnNao->isVisible();
         seen.beeped = box->beeped();
-        if (box->PlayerErro())
-            seen.source = box->PlayerErro()->source();
+        if (QSoundEffect* player = box->PlayerErro()) {
+            seen.source = player->source();
+            // Qt loads the sound on a thread of its own; a process that ends
+            // in the middle of it leaks the load and can hang on its way out.
+            EXPECT_TRUE(
+                QTest::qWaitFor([player] { return player->status() != QSoundEffect::Loading; }, 10000));
+        }
         QObject::connect(box, &QDialog::finished, box, [&](int r) { seen.result = r; });
         box->btnOk->click();
     });
