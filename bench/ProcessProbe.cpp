@@ -10,6 +10,7 @@
 #include <cstdlib>
 
 #include <sys/resource.h>
+#include <time.h>
 
 namespace bench {
 
@@ -56,6 +57,17 @@ void resetPeakMemory() {
     QFile clear(QStringLiteral("/proc/self/clear_refs"));
     if (clear.open(QIODevice::WriteOnly))
         clear.write("5");
+}
+
+ProcessUse processUse() {
+    ProcessUse use;
+    timespec cpu{};
+    if (clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu) == 0)
+        use.cpuSeconds = static_cast<double>(cpu.tv_sec) + static_cast<double>(cpu.tv_nsec) / 1e9;
+    rusage usage{};
+    if (getrusage(RUSAGE_SELF, &usage) == 0)
+        use.contextSwitches = usage.ru_nvcsw + usage.ru_nivcsw;
+    return use;
 }
 
 ThreadSampler::ThreadSampler() : m_peak(threadCount()) {

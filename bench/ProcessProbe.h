@@ -15,6 +15,24 @@ int threadCount();
 double peakMemoryMb();
 void resetPeakMemory();
 
+// The CPU time of all the process's threads and the times they gave the CPU
+// up (waits and preemptions), so far. Between two readings they show what
+// the client itself spent on a run, apart from the server and the wait for it.
+struct ProcessUse {
+    double cpuSeconds = 0;
+    long long contextSwitches = 0;
+
+    ProcessUse operator-(const ProcessUse& before) const {
+        return {cpuSeconds - before.cpuSeconds, contextSwitches - before.contextSwitches};
+    }
+    ProcessUse& operator+=(const ProcessUse& more) {
+        cpuSeconds += more.cpuSeconds;
+        contextSwitches += more.contextSwitches;
+        return *this;
+    }
+};
+ProcessUse processUse();
+
 // Samples the process's thread count every few milliseconds on a thread of
 // its own, which it leaves out of the count, and the label engine's threads.
 class ThreadSampler {

@@ -22,6 +22,7 @@ void soma(Medida& total, const Medida& rodada) {
     total.picoThreads = std::max(total.picoThreads, rodada.picoThreads);
     total.picoThreadsMotor = std::max(total.picoThreadsMotor, rodada.picoThreadsMotor);
     total.mensagens += rodada.mensagens;
+    total.uso += rodada.uso;
     total.comandos.insert(total.comandos.end(), rodada.comandos.begin(), rodada.comandos.end());
     total.ultimaEtiqueta = rodada.ultimaEtiqueta;
 }
@@ -39,9 +40,11 @@ Rodadas emRodadas(int etiquetas, int rodadas, const std::function<Medida(int, bo
         const int n = etiquetas * (i + 1) / rodadas - etiquetas * i / rodadas;
         Medida m = cenario(n, grava || piso != nullptr);
         if (piso) {
+            const ProcessUse antes = processUse();
             const double segundos =
                 replay(*piso, m.comandos, m.etiquetas, m.ultimaEtiqueta, arquivo, r.errosPiso);
             r.segundosPiso += segundos;
+            r.usoPiso += processUse() - antes;
             if (segundos > 0)
                 r.razoes.push_back(m.segundos / segundos);
         }

@@ -18,6 +18,7 @@ class PlainConnection;
 struct Rodadas {
     Medida real;                // the rounds together (peaks: the highest)
     double segundosPiso = 0;    // the floors together
+    ProcessUse usoPiso;         // the floors' client CPU and context switches
     std::vector<double> razoes; // each round's time over its floor's
     int errosPiso = 0;          // statements of the floor that failed
 

@@ -119,11 +119,13 @@ public:
         m_comandosGui = data::statementsSentByThisThread();
         if (m_gravador)
             m_gravador->arm();
+        m_uso = processUse();
         m_relogio.start();
     }
     Medida termina(int etiquetas, const QString& porta) {
         Medida m;
         m.segundos = static_cast<double>(m_relogio.nsecsElapsed()) / 1e9;
+        m.uso = processUse() - m_uso;
         const auto total = static_cast<double>(data::statementsSent() - m_comandos);
         const auto gui = static_cast<double>(data::statementsSentByThisThread() - m_comandosGui);
         m.etiquetas = etiquetas;
@@ -145,6 +147,7 @@ private:
     std::optional<StatementRecorder> m_gravador;
     std::uint64_t m_comandos = 0;
     std::uint64_t m_comandosGui = 0;
+    ProcessUse m_uso;
     QElapsedTimer m_relogio;
 };
 

@@ -6,6 +6,8 @@
 
 #include "data/StatementLog.h"
 
+#include "ProcessProbe.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -23,6 +25,7 @@ struct Medida {
     int picoThreads = 0;
     int picoThreadsMotor = 0;                  // threads serving the engine's queues
     int mensagens = 0;                         // messages the jobs showed (none when all printed)
+    ProcessUse uso;                            // the client's CPU and context switches
     std::vector<data::SentStatement> comandos; // when recorded
     QByteArray ultimaEtiqueta;                 // the port's bytes at the end
 

@@ -63,6 +63,16 @@ void figura(const QByteArray& nome, double valor, const char* unidade) {
     std::fflush(stdout);
 }
 
+// What the client process itself spent per label: its CPU time (every
+// thread) and how often its threads gave the CPU up.
+void figurasDoCliente(const QByteArray& p, const ProcessUse& uso, int etiquetas) {
+    if (etiquetas <= 0)
+        return;
+    figura(p + "_client_cpu_per_label", uso.cpuSeconds * 1e6 / etiquetas, "us");
+    figura(p + "_context_switches_per_label", static_cast<double>(uso.contextSwitches) / etiquetas,
+           "switches");
+}
+
 void figuras(const char* cenario, const Medida& m) {
     const QByteArray p(cenario);
     figura(p + "_labels_per_s", m.etiquetasPorSegundo(), "labels/s");
@@ -70,6 +80,7 @@ void figuras(const char* cenario, const Medida& m) {
     figura(p + "_engine_statements_per_label", m.comandosMotorPorEtiqueta, "statements");
     figura(p + "_peak_rss", m.picoMemoriaMb, "MB");
     figura(p + "_peak_threads", m.picoThreads, "threads");
+    figurasDoCliente(p, m.uso, m.etiquetas);
 }
 
 // On standard error: each statement text a scenario sent, with how many
@@ -135,6 +146,7 @@ Medida comPiso(const char* nome, int etiquetas, const std::function<Medida(int, 
         std::fprintf(stderr, "floor of %s: %d statements failed\n", nome, r.errosPiso);
     const QByteArray p = QByteArray("s4_floor_") + nome;
     figura(p + "_labels_per_s", r.segundosPiso > 0 ? r.real.etiquetas / r.segundosPiso : 0, "labels/s");
+    figurasDoCliente(p, r.usoPiso, r.real.etiquetas);
     const QByteArray razao = QByteArray("s4_ratio_") + nome;
     figura(razao, r.razaoMediana(), "x");
     figura(razao + "_min", *std::min_element(r.razoes.begin(), r.razoes.end()), "x");
