@@ -3,6 +3,11 @@
 #include "labels/GuiThread.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QEventLoop>
+#include <QTimer>
+
+#include <algorithm>
 
 #include <chrono>
 
@@ -37,11 +42,17 @@ void LabelJobScheduler::start(bool usesSpooler, std::function<void()> job, std::
         m_secaoCriticaEtiqueta.post(std::move(run));
 }
 
+// Only a wait for idle listens, so only the last job to end wakes anyone:
+// a waiter woken for every label would take the CPU the next label needs.
 void LabelJobScheduler::finished(uint64_t id) {
     {
         std::lock_guard lock(m_mutex);
         --m_active;
         m_stops.erase(id);
+        if (m_active > 0)
+            return;
+        for (QEventLoop* loop : m_idleLoops)
+            QMetaObject::invokeMethod(loop, &QEventLoop::quit, Qt::QueuedConnection);
     }
     m_changed.notify_all();
 }
@@ -63,24 +74,39 @@ int LabelJobScheduler::threadCount() const {
 }
 
 bool LabelJobScheduler::waitForIdle(int timeoutMs) {
-    using Clock = std::chrono::steady_clock;
-    const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
-    const bool pumpEvents = QCoreApplication::instance() && isGuiThread();
+    if (QCoreApplication::instance() && isGuiThread())
+        return waitRunningEvents(timeoutMs);
     std::unique_lock lock(m_mutex);
-    while (m_active > 0) {
-        const auto now = Clock::now();
-        if (now >= deadline)
-            return false;
-        if (pumpEvents) {
-            lock.unlock();
-            QCoreApplication::processEvents(QEventLoop::AllEvents);
-            lock.lock();
-            m_changed.wait_for(lock, std::chrono::milliseconds(2), [this] { return m_active == 0; });
-        } else {
-            m_changed.wait_until(lock, deadline, [this] { return m_active == 0; });
+    return m_changed.wait_for(lock, std::chrono::milliseconds(std::max(timeoutMs, 0)),
+                              [this] { return m_active == 0; });
+}
+
+// The GUI thread waits in an event loop of its own, which the last job to
+// end quits: the jobs' window updates and messages are served meanwhile,
+// and nothing polls. A loop is only ever quit under the mutex, and leaves
+// the list under it before it goes; an undelivered quit dies with it. A job
+// started between the quit and its delivery sends the wait round again.
+bool LabelJobScheduler::waitRunningEvents(int timeoutMs) {
+    QDeadlineTimer until(std::max(timeoutMs, 0), Qt::PreciseTimer);
+    for (;;) {
+        QEventLoop loop;
+        QTimer deadline;
+        deadline.setSingleShot(true);
+        deadline.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
+        {
+            std::lock_guard lock(m_mutex);
+            if (m_active == 0)
+                return true;
+            if (until.hasExpired())
+                return false;
+            m_idleLoops.push_back(&loop);
         }
+        deadline.start(static_cast<int>(until.remainingTime()));
+        loop.exec();
+        std::lock_guard lock(m_mutex);
+        m_idleLoops.erase(std::find(m_idleLoops.begin(), m_idleLoops.end(), &loop));
     }
-    return true;
 }
 
 } // namespace labels

@@ -7,6 +7,9 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <vector>
+
+class QEventLoop;
 
 namespace labels {
 
@@ -39,12 +42,14 @@ public:
 private:
     LabelJobScheduler() = default;
     void finished(uint64_t id);
+    bool waitRunningEvents(int timeoutMs);
 
     mutable std::mutex m_mutex;
     std::condition_variable m_changed;
     int m_active = 0;
     uint64_t m_lastId = 0;
     std::map<uint64_t, std::function<void()>> m_stops; // of the jobs not yet ended
+    std::vector<QEventLoop*> m_idleLoops;              // GUI-thread waits, ended when idle
     // The engine lock (secaoCriticaEtiqueta): a fair lock whose waiters are
     // queued jobs, not blocked threads.
     LabelJobQueue m_secaoCriticaEtiqueta{1};

@@ -171,6 +171,8 @@ void TGeraEtiquetaTesteira::Execute() {
 }
 
 void TGeraEtiquetaTesteira::pausaConfirmacao() {
+    if (m_pausaConfirmacaoMs <= 0)
+        return;
     std::unique_lock lock(m_pauseMutex);
     m_pauseWake.wait_for(lock, std::chrono::milliseconds(m_pausaConfirmacaoMs),
                          [this] { return m_terminated.load(); });

@@ -3,10 +3,12 @@
 #include "FifoPrinter.h"
 #include "LabelTestSupport.h"
 
+#include "labels/GuiThread.h"
 #include "labels/LabelJobScheduler.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -148,4 +150,29 @@ TEST_F(LabelJobOrder, AHundredPortJobsPrintInTheOrderTheyWereStartedHoldingNoThr
     ASSERT_TRUE(eventually([&] { return printer.received().size() >= expected.size(); }));
     EXPECT_EQ(printer.received(), expected);
     EXPECT_TRUE(dialogs.messages().empty());
+}
+
+// Waiting for the jobs on the GUI thread keeps its events and the jobs' steps
+// handed to it running, and still ends at the deadline.
+TEST_F(LabelJobOrder, TheGuiThreadWaitingForTheJobsServesTheirStepsAndKeepsItsDeadline) {
+    Gate gate;
+    bool stepOnGuiThread = false;
+    TestJob::Steps steps;
+    steps.imprime = [&](TestJob&, bool secundaria) {
+        if (secundaria)
+            return true;
+        gate.pass();
+        runOnGuiThread([&] { stepOnGuiThread = isGuiThread(); });
+        return true;
+    };
+    TGeraEtiquetaTesteira::CriarEtq<TestJob>(oneLabel(false), false, std::make_shared<JobLog>(), steps);
+
+    EXPECT_FALSE(LabelJobScheduler::instance().waitForIdle(100));
+    EXPECT_EQ(LabelJobScheduler::instance().activeJobs(), 1);
+
+    QObject context;
+    QTimer::singleShot(50, &context, [&] { gate.open(); });
+    EXPECT_TRUE(LabelJobScheduler::instance().waitForIdle(20000));
+    EXPECT_TRUE(stepOnGuiThread);
+    EXPECT_TRUE(LabelJobScheduler::instance().waitForIdle(0));
 }
