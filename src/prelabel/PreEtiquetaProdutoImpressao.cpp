@@ -62,8 +62,12 @@ std::optional<QString> PreEtiquetaProdutoModel::enviarImpressao() {
 // commit. Should the commit itself fail (a lost connection), the job finds no
 // row and prints nothing, and the run ends with the error. The ids are drawn
 // before the transaction: a sequence value is never given back anyway.
+// The row takes the connection once, from the id to the commit: the running
+// jobs share it, and each turn it changes hands costs a thread's wake-up.
 double PreEtiquetaProdutoModel::gerarEtiqueta(const data::Variant& pecas,
                                               const std::function<void(double id)>& aposGravar) {
+    data::Database& db = data::Database::get(QStringLiteral("Data_Base"));
+    const auto turno = db.lock();
     const double id = session::NextSequenceValue(QStringLiteral("torel_pcp.sq_pre_etiqueta"));
     data::Variant idAlfa;
     if (m_selecao.linha().idAlfanumerico) {
@@ -73,7 +77,7 @@ double PreEtiquetaProdutoModel::gerarEtiqueta(const data::Variant& pecas,
         alfa.open();
         idAlfa = alfa.value(QStringLiteral("SEQUENCIA")).toString();
     }
-    data::Transaction tx(data::Database::get(QStringLiteral("Data_Base")));
+    data::Transaction tx(db);
     inserePreEtiqueta(id, pecas, idAlfa);
     if (aposGravar)
         aposGravar(id);
