@@ -83,6 +83,7 @@ void TGeraEtiquetaTesteira::iniciaProcesso() {
 // A port job runs here holding the engine lock: the port queue hands it its
 // turn before Execute starts and takes the next job only after it returns.
 void TGeraEtiquetaTesteira::Execute() {
+    const session::SettingsSnapshot settings;
     try {
         iniciaProcesso();
         const int32_t quantidade = etiqueta.qtdEtiquetas;

@@ -37,6 +37,9 @@ QByteArray fileBytes(const QString& path) {
     return bytes;
 }
 
+// Snapshots alive on this thread.
+thread_local int t_snapshots = 0;
+
 // The file's values, parsed again only when its path or its bytes change: a
 // label asks for several settings, and parsing the file for each cost more
 // than the rest of the label's own work.
@@ -62,8 +65,15 @@ public:
         return {};
     }
 
+    void refreshNow() {
+        const std::lock_guard lock(m_mutex);
+        refresh(true);
+    }
+
 private:
-    void refresh() {
+    void refresh(bool evenInSnapshot = false) {
+        if (m_loaded && t_snapshots > 0 && !evenInSnapshot)
+            return;
         const QString path = ModuleSettings::filePath();
         QByteArray bytes = fileBytes(path);
         if (m_loaded && path == m_path && bytes == m_bytes)
@@ -223,6 +233,16 @@ int ModuleSettings::exitWaitMs() {
 
 int ModuleSettings::shelfLockTimeoutMs() {
     return atLeast(QStringLiteral("labels/shelfLockTimeoutMs"), 1, 10000);
+}
+
+SettingsSnapshot::SettingsSnapshot() {
+    if (t_snapshots == 0)
+        cache().refreshNow();
+    ++t_snapshots;
+}
+
+SettingsSnapshot::~SettingsSnapshot() {
+    --t_snapshots;
 }
 
 } // namespace session

@@ -65,4 +65,16 @@ public:
     static int shelfLockTimeoutMs();
 };
 
+// While one lives on a thread, that thread does not look at the file again:
+// it reads the values as the file was when the first began (or as another
+// thread has read it since). A label job takes one for its run, so that it
+// reads the file once, not for every value it asks for.
+class SettingsSnapshot {
+public:
+    SettingsSnapshot();
+    ~SettingsSnapshot();
+    SettingsSnapshot(const SettingsSnapshot&) = delete;
+    SettingsSnapshot& operator=(const SettingsSnapshot&) = delete;
+};
+
 } // namespace session

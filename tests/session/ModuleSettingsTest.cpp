@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 using session::ModuleSettings;
 
 namespace {
@@ -58,4 +60,32 @@ TEST(ModuleSettings, SeesEveryChangeOfTheFileAtTheNextCall) {
     EXPECT_EQ(ModuleSettings::confirmPauseMs(), 0);
     EXPECT_EQ(ModuleSettings::portDevice(QStringLiteral("LPT2")), QStringLiteral("/tmp/lpt2.out"));
     EXPECT_EQ(ModuleSettings::portDevice(QStringLiteral("LPT3")), QStringLiteral("/dev/usb/lp2"));
+}
+
+// A label job reads the file once: while its snapshot lives, a change is not
+// seen on its thread, though another thread sees it; the next job does.
+// (Each value has a length of its own: QSettings itself keeps a file whose
+// size and time stamp did not change.)
+TEST(ModuleSettings, AJobsSnapshotKeepsTheFileAsItWasWhenTheJobBegan) {
+    SettingsFile file;
+    file.write("[labels]\nconfirmPauseMs=250\n");
+    EXPECT_EQ(ModuleSettings::confirmPauseMs(), 250);
+    file.write("[labels]\nconfirmPauseMs=3000\n");
+    {
+        const session::SettingsSnapshot job;
+        EXPECT_EQ(ModuleSettings::confirmPauseMs(), 3000);
+        file.write("[labels]\nconfirmPauseMs=5\n");
+        EXPECT_EQ(ModuleSettings::confirmPauseMs(), 3000);
+        {
+            const session::SettingsSnapshot inner;
+            EXPECT_EQ(ModuleSettings::confirmPauseMs(), 3000);
+        }
+        EXPECT_EQ(ModuleSettings::confirmPauseMs(), 3000);
+        int elsewhere = 0;
+        std::thread([&] { elsewhere = ModuleSettings::confirmPauseMs(); }).join();
+        EXPECT_EQ(elsewhere, 5);
+    }
+    file.write("[labels]\nconfirmPauseMs=41\n");
+    const session::SettingsSnapshot next;
+    EXPECT_EQ(ModuleSettings::confirmPauseMs(), 41);
 }
