@@ -86,6 +86,7 @@ bool LabelJobScheduler::waitForIdle(int timeoutMs) {
 // and nothing polls. A loop is only ever quit under the mutex, and leaves
 // the list under it before it goes; an undelivered quit dies with it. A job
 // started between the quit and its delivery sends the wait round again.
+// Quitting (QCoreApplication::exit), Qt refuses new loops; then it polls.
 bool LabelJobScheduler::waitRunningEvents(int timeoutMs) {
     QDeadlineTimer until(std::max(timeoutMs, 0), Qt::PreciseTimer);
     for (;;) {
@@ -103,9 +104,17 @@ bool LabelJobScheduler::waitRunningEvents(int timeoutMs) {
             m_idleLoops.push_back(&loop);
         }
         deadline.start(static_cast<int>(until.remainingTime()));
-        loop.exec();
-        std::lock_guard lock(m_mutex);
+        const bool ran = loop.exec() >= 0;
+        std::unique_lock lock(m_mutex);
         m_idleLoops.erase(std::find(m_idleLoops.begin(), m_idleLoops.end(), &loop));
+        if (!ran) {
+            // The application is quitting and runs no new loop: the events
+            // are served a round at a time instead.
+            lock.unlock();
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+            lock.lock();
+            m_changed.wait_for(lock, std::chrono::milliseconds(2), [this] { return m_active == 0; });
+        }
     }
 }
 

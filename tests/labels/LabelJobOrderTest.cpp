@@ -176,3 +176,19 @@ TEST_F(LabelJobOrder, TheGuiThreadWaitingForTheJobsServesTheirStepsAndKeepsItsDe
     EXPECT_TRUE(stepOnGuiThread);
     EXPECT_TRUE(LabelJobScheduler::instance().waitForIdle(0));
 }
+
+// A host may wait for the jobs while its application is quitting, when Qt
+// runs no new event loop: the jobs' steps are still served.
+TEST_F(LabelJobOrder, TheJobsStepsAreServedWhileTheApplicationQuits) {
+    bool stepOnGuiThread = false;
+    TestJob::Steps steps;
+    steps.imprime = [&](TestJob&, bool secundaria) {
+        if (!secundaria)
+            runOnGuiThread([&] { stepOnGuiThread = isGuiThread(); });
+        return true;
+    };
+    QCoreApplication::exit(0);
+    TGeraEtiquetaTesteira::CriarEtq<TestJob>(oneLabel(false), false, std::make_shared<JobLog>(), steps);
+    EXPECT_TRUE(LabelJobScheduler::instance().waitForIdle(20000));
+    EXPECT_TRUE(stepOnGuiThread);
+}
