@@ -51,8 +51,17 @@ void LabelJobScheduler::finished(uint64_t id) {
         m_stops.erase(id);
         if (m_active > 0)
             return;
+        // The quit first takes the mutex this thread holds while it posts:
+        // the order is the same without it, but a thread checker, blind to
+        // Qt's own event queue, can then follow it (see runOnGuiThread).
         for (QEventLoop* loop : m_idleLoops)
-            QMetaObject::invokeMethod(loop, &QEventLoop::quit, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                loop,
+                [this, loop] {
+                    { const std::lock_guard posted(m_mutex); }
+                    loop->quit();
+                },
+                Qt::QueuedConnection);
     }
     m_changed.notify_all();
 }

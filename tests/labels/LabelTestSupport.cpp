@@ -43,9 +43,13 @@ void JobLog::add(const QString& event) {
     eventList << event;
 }
 
+// A copy of its own: a shared one would be released outside the lock while
+// a job appends, which a thread checker cannot see Qt order.
 QStringList JobLog::events() const {
     std::lock_guard lock(mutex);
-    return eventList;
+    QStringList copy = eventList;
+    copy.detach();
+    return copy;
 }
 
 TestJob::TestJob(const labels::TEtiqueta& etq, bool etqInterna, std::shared_ptr<JobLog> log, Steps steps)
