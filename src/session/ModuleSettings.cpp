@@ -7,7 +7,9 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include <map>
 #include <mutex>
+#include <thread>
 
 #include <cerrno>
 
@@ -37,9 +39,6 @@ QByteArray fileBytes(const QString& path) {
     return bytes;
 }
 
-// Snapshots alive on this thread.
-thread_local int t_snapshots = 0;
-
 // The file's values, parsed again only when its path or its bytes change: a
 // label asks for several settings, and parsing the file for each cost more
 // than the rest of the label's own work.
@@ -65,14 +64,23 @@ public:
         return {};
     }
 
-    void refreshNow() {
+    // The first snapshot of a thread looks at the file; until its last ends,
+    // that thread does not look again.
+    void beginSnapshot() {
         const std::lock_guard lock(m_mutex);
-        refresh(true);
+        if (m_snapshots[std::this_thread::get_id()]++ == 0)
+            refresh(true);
+    }
+    void endSnapshot() {
+        const std::lock_guard lock(m_mutex);
+        const auto it = m_snapshots.find(std::this_thread::get_id());
+        if (it != m_snapshots.end() && --it->second == 0)
+            m_snapshots.erase(it);
     }
 
 private:
     void refresh(bool evenInSnapshot = false) {
-        if (m_loaded && t_snapshots > 0 && !evenInSnapshot)
+        if (m_loaded && !evenInSnapshot && m_snapshots.count(std::this_thread::get_id()) > 0)
             return;
         const QString path = ModuleSettings::filePath();
         QByteArray bytes = fileBytes(path);
@@ -92,6 +100,10 @@ private:
     QString m_path;
     QByteArray m_bytes;
     QMap<QString, QVariant> m_values; // in the order QSettings lists them
+    // Snapshots alive per thread. Kept here, not in a thread-local variable:
+    // the module is a library the host unloads, and LeakSanitizer's check at
+    // the process's exit crashed on the thread storage it had left behind.
+    std::map<std::thread::id, int> m_snapshots;
 };
 
 SettingsCache& cache() {
@@ -236,13 +248,11 @@ int ModuleSettings::shelfLockTimeoutMs() {
 }
 
 SettingsSnapshot::SettingsSnapshot() {
-    if (t_snapshots == 0)
-        cache().refreshNow();
-    ++t_snapshots;
+    cache().beginSnapshot();
 }
 
 SettingsSnapshot::~SettingsSnapshot() {
-    --t_snapshots;
+    cache().endSnapshot();
 }
 
 } // namespace session
