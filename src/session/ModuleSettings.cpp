@@ -69,7 +69,7 @@ public:
     void beginSnapshot() {
         const std::lock_guard lock(m_mutex);
         if (m_snapshots[std::this_thread::get_id()]++ == 0)
-            refresh(true);
+            reload();
     }
     void endSnapshot() {
         const std::lock_guard lock(m_mutex);
@@ -79,9 +79,13 @@ public:
     }
 
 private:
-    void refresh(bool evenInSnapshot = false) {
-        if (m_loaded && !evenInSnapshot && m_snapshots.count(std::this_thread::get_id()) > 0)
-            return;
+    // Before a value is read: the file again, unless this thread's snapshot
+    // holds it.
+    void refresh() {
+        if (!m_loaded || m_snapshots.count(std::this_thread::get_id()) == 0)
+            reload();
+    }
+    void reload() {
         const QString path = ModuleSettings::filePath();
         QByteArray bytes = fileBytes(path);
         if (m_loaded && path == m_path && bytes == m_bytes)
