@@ -72,8 +72,13 @@ class Desktop:
         env["XDG_RUNTIME_DIR"] = self._tmp  # mode 0700 from mkdtemp
 
         # Xvfb picks a free display itself and writes its number to a pipe.
+        # -noreset: by default the server resets when its last client leaves,
+        # and a reset drops every client still in its connection handshake.
+        # A short-lived client here (a property read, a picture, xdotool) ending
+        # while the host connects would then end the host with "could not
+        # connect to display".
         read_end, write_end = os.pipe()
-        self._spawn(["Xvfb", "-displayfd", str(write_end), "-screen", "0",
+        self._spawn(["Xvfb", "-displayfd", str(write_end), "-noreset", "-screen", "0",
                      f"{self.size[0]}x{self.size[1]}x24", "-nolisten", "tcp"],
                     env, pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_end)
