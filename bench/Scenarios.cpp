@@ -76,10 +76,10 @@ class InicioMedido : public prelabel::LabelJobStarter {
 public:
     explicit InicioMedido(std::function<void()> antesDoPrimeiro)
         : m_antesDoPrimeiro(std::move(antesDoPrimeiro)) {}
-    void iniciar(const labels::TEtiqueta& etiqueta) override {
+    void iniciar(const labels::TEtiqueta& etiqueta, labels::AoTerminarEtiqueta aoTerminar = {}) override {
         if (m_antesDoPrimeiro)
             std::exchange(m_antesDoPrimeiro, {})();
-        m_motor.iniciar(etiqueta);
+        m_motor.iniciar(etiqueta, std::move(aoTerminar));
     }
 
 private:

@@ -2,12 +2,14 @@
 
 #include "data/NumericPicture.h"
 #include "data/Query.h"
+#include "labels/LabelRendering.h"
 #include "labels/LeiturasDoTrabalho.h"
 #include "labels/PrinterOutput.h"
 #include "session/ModuleError.h"
 #include "session/SharedRoutines.h"
 #include "session/StationRoutines.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace labels {
@@ -184,11 +186,16 @@ bool TParametrosEtiquetaList::PrintLayout(const QString& porta, const QString& s
     return PrintLayout(porta, sqlFixa, layout, codigo, lerModeloLayout(layout));
 }
 
+// Each label marks the layout before it is sent: a failure to mark must not
+// undo a label that has left the station.
 bool TParametrosEtiquetaList::PrintLayout(const QString& porta, const QString& sqlFixa, double layout,
-                                          const QString& codigo, const ModeloLayout& lido) const {
+                                          const QString& codigo, const ModeloLayout& lido,
+                                          const std::function<void()>& antesDeEnviar) const {
     for (const QString& texto : FillLayout(sqlFixa, layout, codigo, lido)) {
-        SendToPrinterPort(texto, porta);
         session::MarkLayoutUsed(kDataBase, layout);
+        if (antesDeEnviar)
+            antesDeEnviar();
+        SendToPrinterPort(texto, porta);
     }
     return true;
 }
@@ -215,6 +222,10 @@ std::vector<QString> TParametrosEtiquetaList::FillLayout(const QString& sqlFixa,
             campoVazio(QStringLiteral("Código ZPL ") + dpi[i] + QStringLiteral(" dpi"), numero);
         modelo = lido.modelos[i];
     }
+    if (modelo.isEmpty())
+        throw EtiquetaEmBranco(QStringLiteral("Resolução de impressão da estação (") + codigo +
+                               QStringLiteral(") não prevista no Layout de Etiqueta (") + numero +
+                               QStringLiteral(")! Informe 1 (203 dpi), 2 (300 dpi) ou 3 (600 dpi)."));
 
     data::Query dados(kDataBase);
     dados.setSql(sqlFixa.isEmpty() ? sql : sqlFixa);
@@ -247,6 +258,9 @@ std::vector<QString> TParametrosEtiquetaList::FillLayout(const QString& sqlFixa,
             textos.push_back(dados.value(i).toString());
         etiquetas.push_back(FillTemplate(modelo, colunas, textos));
     }
+    if (std::all_of(etiquetas.begin(), etiquetas.end(),
+                    [](const QString& t) { return t.trimmed().isEmpty(); }))
+        throw EtiquetaEmBranco(TextoSemLinhas(numero, dados.params()));
     return etiquetas;
 }
 

@@ -8,10 +8,25 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 namespace labels {
+
+// A template layout that gives nothing to print for a label: its data query
+// has no row, or only rows whose filled template is blank, or the station's
+// resolution code is none the layout has a template for. The text is the
+// operator's.
+class EtiquetaEmBranco : public std::runtime_error {
+public:
+    explicit EtiquetaEmBranco(const QString& text) : std::runtime_error(text.toStdString()), m_text(text) {}
+    const QString& text() const { return m_text; }
+
+private:
+    QString m_text;
+};
 
 // The data type a label value is bound with. The numbers are the ones the
 // operator sees in the binding error message.
@@ -71,12 +86,15 @@ public:
     // The same for a label job, which has read the row of the layout (a
     // template layout) and the work station's resolution code once for all
     // its labels: codigo is the code itself, even when empty.
+    // antesDeEnviar runs before each text goes to the port, after the layout
+    // has been marked used.
     bool PrintLayout(const QString& porta, const QString& sqlFixa, double layout, const QString& codigo,
-                     const ModeloLayout& lido) const;
+                     const ModeloLayout& lido, const std::function<void()>& antesDeEnviar = {}) const;
 
     // What PrintLayout sends, without sending or marking anything: the
     // template of the resolution code (not empty) filled from each row of the
-    // data query, in row order. Raises the same errors.
+    // data query, in row order. Raises the same errors, EtiquetaEmBranco when
+    // that gives nothing to print.
     std::vector<QString> FillLayout(const QString& sqlFixa, double layout, const QString& codigo) const;
     // The same from the layout's row already read.
     std::vector<QString> FillLayout(const QString& sqlFixa, double layout, const QString& codigo,

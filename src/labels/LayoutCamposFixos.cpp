@@ -184,6 +184,10 @@ LayoutCamposFixos::Resultado LayoutCamposFixos::monta(const QString& numeroLayou
     if (m_render->isEmpty())
         return Resultado::SemLinhas;
     montaSaida();
+    // Rows whose fields are all blank give a blank label: nothing to print.
+    if (m_impressaoDll ? m_texto.trimmed().isEmpty()
+                       : QByteArray(m_linhas).replace("\r\n", "").trimmed().isEmpty())
+        return Resultado::SemLinhas;
     return Resultado::Renderizado;
 }
 
@@ -193,18 +197,9 @@ QByteArray LayoutCamposFixos::saida() const {
     return bytesDaPorta(m_texto);
 }
 
-bool LayoutCamposFixos::finaliza(const QString& porta) {
-    if (!m_impressaoDll) {
-        m_file.close();
-        return m_file.error() == QFileDevice::NoError;
-    }
+bool LayoutCamposFixos::finaliza() {
     m_file.close();
-    try {
-        SendToPrinterPort(m_texto, porta);
-        return true;
-    } catch (const std::exception&) {
-        return false;
-    }
+    return m_impressaoDll || m_file.error() == QFileDevice::NoError;
 }
 
 void LayoutCamposFixos::fechaArquivo() {

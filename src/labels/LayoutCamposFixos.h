@@ -40,7 +40,7 @@ public:
     // Creates the file in pasta (see prepareLabelFolder), refuses an inactive
     // layout (after showing its message through mostra), runs the data query,
     // builds and runs the render query and writes the output. SemLinhas: the
-    // render query gave no row, nothing was written. Every failure is raised;
+    // render query gave no row, or only blank ones; nothing was written. Every failure is raised;
     // a refusal and too many file name collisions as the silent abort.
     Resultado renderiza(const QString& pasta, const QString& numeroLayout, const Mensagem& mostra);
 
@@ -53,9 +53,10 @@ public:
     // is blank).
     QByteArray saida() const;
 
-    // Closes the file (file mode) or sends the text to the port (direct
-    // mode); false when that failed.
-    bool finaliza(const QString& porta);
+    // Closes the file; false when what was written could not be completed.
+    bool finaliza();
+    // Direct mode: the joined text for the port.
+    const QString& textoDireto() const { return m_texto; }
 
     void fechaArquivo();
     void liberaConsultas();

@@ -18,27 +18,40 @@ bool SpoolRawJob(const QString& namePart, const QString& text) {
     return session->endDocument();
 }
 
+QStringList WriteToPort(PortWriter& writer, const QString& port, const QString& text) {
+    if (!writer.open())
+        return {withFailureDetail(QStringLiteral("Problemas ao abrir a porta ") + port +
+                                      QStringLiteral(" da impressora !"),
+                                  writer)};
+    QStringList failures;
+    if (!writer.write(text + QStringLiteral("\r\n")))
+        failures << withFailureDetail(QStringLiteral("Problemas ao enviar dados para a impressora !"),
+                                      writer);
+    if (!writer.close())
+        failures << withFailureDetail(QStringLiteral("Problemas ao fechar a conexão com a impressora !"),
+                                      writer);
+    return failures;
+}
+
 void SendToPrinterPort(const QString& text, const QString& port) {
     if (text.trimmed().isEmpty())
         return;
     const QString failure =
         QStringLiteral("Problemas ao abrir conexão com a porta ") + port + QStringLiteral(" da impressora !");
-    bool sent = false;
-    QString message = failure;
+    QStringList failures;
     try {
         if (port.toUpper() == QLatin1String("GENERIC")) {
-            sent = SpoolRawJob(QStringLiteral("Generic"), text);
+            if (!SpoolRawJob(QStringLiteral("Generic"), text))
+                failures << failure;
         } else {
             const auto writer = makePortWriter(portTarget(port, port == QLatin1String("TSPRN"), "UTF-8"));
-            sent = writer->open() && writer->write(text + QStringLiteral("\r\n"));
-            sent = writer->close() && sent;
-            message = withFailureDetail(failure, *writer);
+            failures = WriteToPort(*writer, port, text);
         }
     } catch (...) {
-        sent = false;
+        failures = QStringList{failure};
     }
-    if (!sent)
-        throw PrinterPortError(message);
+    if (!failures.isEmpty())
+        throw PrinterPortError(failures.first());
 }
 
 } // namespace labels

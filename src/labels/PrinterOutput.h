@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <stdexcept>
 
@@ -15,6 +16,15 @@ public:
 private:
     QString m_text;
 };
+
+class PortWriter;
+
+// Writes a label text and a carriage return and line feed to an opened-to-be
+// port: open, write, close. The operator's message of each step that failed
+// (the close is tried after a failed write), with the port's cause on a
+// second line; empty when the port took every byte. One text per failure,
+// whatever the label's kind.
+QStringList WriteToPort(PortWriter& writer, const QString& port, const QString& text);
 
 // Sends a label text to a printer port in UTF-8, followed by a carriage return
 // and a line feed, in one write. "GENERIC" (any letter case) sends it as a raw

@@ -13,8 +13,10 @@
 
 namespace labels {
 
-TGeraEtiquetaTesteira* TGeraEtiquetaTesteira::CriarEtq(const TEtiqueta& etq, bool etqInterna) {
+TGeraEtiquetaTesteira* TGeraEtiquetaTesteira::CriarEtq(const TEtiqueta& etq, bool etqInterna,
+                                                       AoTerminarEtiqueta aoTerminar) {
     auto* job = new TGeraEtiquetaTesteira(etq, etqInterna);
+    job->m_aoTerminar = std::move(aoTerminar);
     start(job);
     return job;
 }
@@ -38,6 +40,8 @@ TGeraEtiquetaTesteira::TGeraEtiquetaTesteira(const TEtiqueta& etq, bool etqInter
     if (dataBaseNameThread.isEmpty())
         dataBaseNameThread = QStringLiteral("data_base");
     m_leituras = std::make_unique<LeiturasDoTrabalho>(dataBaseNameThread);
+    // The count the job will produce (iniciaProcesso makes 0 or less one).
+    m_quantidade = etiqueta.qtdEtiquetas <= 0 ? 1 : etiqueta.qtdEtiquetas;
 }
 
 TGeraEtiquetaTesteira::~TGeraEtiquetaTesteira() = default;
@@ -86,89 +90,209 @@ void TGeraEtiquetaTesteira::Execute() {
     const session::SettingsSnapshot settings;
     try {
         iniciaProcesso();
-        const int32_t quantidade = etiqueta.qtdEtiquetas;
-        for (int32_t i = 0; i < quantidade; ++i) {
+        while (etiqueta.iteracaoEtiquetas < m_quantidade) {
             if (Terminated()) {
                 FprocessoTerminado = true;
+                m_mensagemEtiqueta.clear();
+                informaNaoProduzidas(ResultadoEtiqueta::Cancelada);
                 break;
             }
             ++etiqueta.iteracaoEtiquetas;
-            etiquetaImpressa = false;
-
-            const bool numerada = numeraCaixa();
-
-            validouEtq = true;
-            etiqueta.retornoValidacaoTesteira = true;
-            // A label without its box number is refused like one the checks
-            // refuse; it is not checked as well.
-            if (!numerada)
-                recusaNumeroCaixa();
-
-            if (etiqueta.validaTesteira) {
-                if (numerada)
-                    validaProducao();
-                if (etiqueta.etiquetaRetornoMateriaPrima) {
-                    etiqueta.pesoRetornoMateriaPrima -= static_cast<double>(etiqueta.pesoLiquido);
-                    etiqueta.qtdeEtiquetaRetorno -= 1;
-                    if (!validouEtq)
-                        break;
-                }
-            }
-
-            if (validouEtq && etiqueta.geraLoteEntrada) {
-                etiqueta.producao = 1;
-                insereLoteEntrada();
-            }
-            if (etiqueta.atualizaLoteAbate == 1)
-                vinculaLoteAbate();
-            if (validouEtq && etiqueta.atualizaPrateleira)
-                atualizaItemPrateleira();
-
-            if (validouEtq && etiqueta.imprimeTesteira) {
-                if (etiqueta.seta2ViaImpressa) {
-                    marcaSegundaVia(1);
-                    registraSegundaVia();
-                }
-                bool impresso = imprimeEtiqueta(false);
-                if (impresso)
-                    impresso = imprimeEtiqueta(true);
-                if (!impresso && etiqueta.seta2ViaImpressa)
-                    marcaSegundaVia(0);
-            }
-
-            etiqueta.retornoValidacaoTesteira = validouEtq;
-
-            if (etiqueta.BarraProgressao)
-                Synchronize(&TGeraEtiquetaTesteira::avancaBarraProgressao);
-            if (etiqueta.BarraStatus)
-                Synchronize(&TGeraEtiquetaTesteira::mostraEtiquetasImpressas);
-            if (etiqueta.Q_Rastreabilidade)
-                Synchronize(&TGeraEtiquetaTesteira::atualizaRastreabilidade);
-            if (etiqueta.Q_Resumo)
-                Synchronize(&TGeraEtiquetaTesteira::atualizaResumo);
-            if (etiqueta.Q_BuscaPallet)
-                Synchronize(&TGeraEtiquetaTesteira::atualizaBuscaPallet);
-            if (etiqueta.Q_SaldoProducao)
-                Synchronize(&TGeraEtiquetaTesteira::atualizaSaldoProducao);
-
-            if (validouEtq && (etiquetaImpressa || !etiqueta.imprimeTesteira)) {
-                if (etiqueta.pnlConfirmaPesagem)
-                    Synchronize(&TGeraEtiquetaTesteira::mostraConfirmaPesagem);
-                pausaConfirmacao();
-                if (etiqueta.pnlConfirmaPesagem)
-                    Synchronize(&TGeraEtiquetaTesteira::ocultaConfirmaPesagem);
-            } else {
-                etiqueta.retornoValidacaoTesteira = false;
+            iniciaDesfecho();
+            if (!produzEtiqueta()) {
+                informaNaoProduzidas(*m_falha);
+                break;
             }
         }
     } catch (const AbortSignal&) {
         // The step that aborted has told the operator already.
+        encerraAposErro(QString());
     } catch (const std::exception& e) {
-        qWarning("label job ended by an error: %s", e.what());
+        encerraAposErro(QString::fromUtf8(e.what()));
     } catch (...) {
-        qWarning("label job ended by an error");
+        encerraAposErro(QStringLiteral("Erro desconhecido"));
     }
     FprocessoTerminado = true;
+}
+
+// The job ends on an error: the operator hears of it once (a step that
+// aborted has spoken already), a lot entry of the label in hand is undone,
+// and the starter learns the fate of that label and of those not reached.
+void TGeraEtiquetaTesteira::encerraAposErro(const QString& erro) {
+    try {
+        if (!erro.isEmpty()) {
+            qWarning("label job ended by an error: %s", qUtf8Printable(erro));
+            mostraMensagemErro(problemasAoGerar(erro), 12);
+        }
+        cancelaAposErro(erro.isEmpty() ? m_mensagemEtiqueta : problemasAoGerar(erro));
+        const ResultadoEtiqueta resultado = m_falha.value_or(resultadoDaEtapa());
+        if (etiqueta.iteracaoEtiquetas > 0)
+            informaDesfecho(resultado);
+        informaNaoProduzidas(resultado);
+    } catch (const std::exception& e) {
+        qWarning("label job could not report its end: %s", e.what());
+    }
+}
+
+// Steps 3 to 12 of the label in hand.
+bool TGeraEtiquetaTesteira::produzEtiqueta() {
+    entraEtapa(Etapa::Numeracao);
+    const bool numerada = numeraCaixa();
+
+    validouEtq = true;
+    etiqueta.retornoValidacaoTesteira = true;
+    // A label without its box number is refused like one the checks refuse;
+    // it is not checked as well.
+    if (!numerada) {
+        recusaNumeroCaixa();
+        falhaEtiqueta(ResultadoEtiqueta::FalhaNumeracao);
+    }
+
+    entraEtapa(Etapa::Validacao);
+    if (etiqueta.validaTesteira) {
+        if (numerada) {
+            validaProducao();
+            if (!validouEtq)
+                falhaEtiqueta(ResultadoEtiqueta::Recusada);
+        }
+        if (etiqueta.etiquetaRetornoMateriaPrima) {
+            etiqueta.pesoRetornoMateriaPrima -= static_cast<double>(etiqueta.pesoLiquido);
+            etiqueta.qtdeEtiquetaRetorno -= 1;
+            if (!validouEtq) {
+                informaDesfecho(*m_falha);
+                return false;
+            }
+        }
+    }
+
+    entraEtapa(Etapa::Registro);
+    if (validouEtq && etiqueta.geraLoteEntrada) {
+        etiqueta.producao = 1;
+        insereLoteEntrada();
+        m_loteRegistrado = true;
+    }
+    if (etiqueta.atualizaLoteAbate == 1)
+        vinculaLoteAbate();
+    // A box whose shelf step failed has lost its lot entry already: it gets
+    // no label, since no stock stands behind it.
+    if (validouEtq && etiqueta.atualizaPrateleira && !atualizaItemPrateleira()) {
+        validouEtq = false;
+        falhaEtiqueta(ResultadoEtiqueta::FalhaRegistro);
+    }
+
+    if (validouEtq && etiqueta.imprimeTesteira)
+        imprimeComLayouts();
+
+    etiqueta.retornoValidacaoTesteira = validouEtq;
+    atualizaTelas();
+
+    if (validouEtq && (etiquetaImpressa || !etiqueta.imprimeTesteira)) {
+        informaDesfecho(etiquetaImpressa ? ResultadoEtiqueta::Impressa : ResultadoEtiqueta::SemImpressao);
+        if (etiqueta.pnlConfirmaPesagem)
+            Synchronize(&TGeraEtiquetaTesteira::mostraConfirmaPesagem);
+        pausaConfirmacao();
+        if (etiqueta.pnlConfirmaPesagem)
+            Synchronize(&TGeraEtiquetaTesteira::ocultaConfirmaPesagem);
+    } else {
+        etiqueta.retornoValidacaoTesteira = false;
+        informaDesfecho(m_falha.value_or(ResultadoEtiqueta::FalhaSaida));
+    }
+    return true;
+}
+
+void TGeraEtiquetaTesteira::imprimeComLayouts() {
+    entraEtapa(Etapa::Renderizacao);
+    if (etiqueta.seta2ViaImpressa) {
+        marcaSegundaVia(1);
+        registraSegundaVia();
+    }
+    bool impresso = imprimeEtiqueta(false);
+    if (impresso)
+        impresso = imprimeEtiqueta(true);
+    if (!impresso) {
+        // Both layouts make the label: a box with half of it is not labelled.
+        etiquetaImpressa = false;
+        falhaEtiqueta(resultadoDaEtapa());
+        if (etiqueta.seta2ViaImpressa)
+            marcaSegundaVia(0);
+    }
+}
+
+void TGeraEtiquetaTesteira::atualizaTelas() {
+    if (etiqueta.BarraProgressao)
+        Synchronize(&TGeraEtiquetaTesteira::avancaBarraProgressao);
+    if (etiqueta.BarraStatus)
+        Synchronize(&TGeraEtiquetaTesteira::mostraEtiquetasImpressas);
+    if (etiqueta.Q_Rastreabilidade)
+        Synchronize(&TGeraEtiquetaTesteira::atualizaRastreabilidade);
+    if (etiqueta.Q_Resumo)
+        Synchronize(&TGeraEtiquetaTesteira::atualizaResumo);
+    if (etiqueta.Q_BuscaPallet)
+        Synchronize(&TGeraEtiquetaTesteira::atualizaBuscaPallet);
+    if (etiqueta.Q_SaldoProducao)
+        Synchronize(&TGeraEtiquetaTesteira::atualizaSaldoProducao);
+}
+
+void TGeraEtiquetaTesteira::iniciaDesfecho() {
+    etiquetaImpressa = false;
+    m_falha.reset();
+    m_mensagemEtiqueta.clear();
+    m_loteRegistrado = false;
+    m_etapa = Etapa::Numeracao;
+}
+
+void TGeraEtiquetaTesteira::falhaEtiqueta(ResultadoEtiqueta resultado) {
+    if (!m_falha)
+        m_falha = resultado;
+}
+
+ResultadoEtiqueta TGeraEtiquetaTesteira::resultadoDaEtapa() const {
+    switch (m_etapa) {
+    case Etapa::Numeracao:
+        return ResultadoEtiqueta::FalhaNumeracao;
+    case Etapa::Validacao:
+        return ResultadoEtiqueta::Recusada;
+    case Etapa::Registro:
+        return ResultadoEtiqueta::FalhaRegistro;
+    case Etapa::Renderizacao:
+        return ResultadoEtiqueta::FalhaRenderizacao;
+    case Etapa::Saida:
+        return ResultadoEtiqueta::FalhaSaida;
+    }
+    return ResultadoEtiqueta::FalhaRenderizacao;
+}
+
+void TGeraEtiquetaTesteira::cancelaAposErro(const QString& texto) {
+    if (!m_loteRegistrado)
+        return;
+    try {
+        cancelaLoteEntrada(QStringLiteral("03-") + texto);
+    } catch (const std::exception& e) {
+        qWarning("label job could not cancel the lot entry of its last label: %s", e.what());
+    }
+}
+
+void TGeraEtiquetaTesteira::informaDesfecho(ResultadoEtiqueta resultado) {
+    if (!m_aoTerminar)
+        return;
+    DesfechoEtiqueta desfecho;
+    desfecho.etiqueta = etiqueta.iteracaoEtiquetas;
+    desfecho.quantidade = m_quantidade;
+    desfecho.resultado = resultado;
+    desfecho.numeroCaixa = etiqueta.numeroCaixa;
+    desfecho.mensagem = m_mensagemEtiqueta;
+    runOnGuiThread([&] { m_aoTerminar(desfecho); });
+}
+
+// The labels after the current one, which the job ends without producing.
+void TGeraEtiquetaTesteira::informaNaoProduzidas(ResultadoEtiqueta resultado) {
+    const QString numeroCaixa = etiqueta.numeroCaixa;
+    while (etiqueta.iteracaoEtiquetas < m_quantidade) {
+        ++etiqueta.iteracaoEtiquetas;
+        etiqueta.numeroCaixa.clear();
+        informaDesfecho(resultado);
+    }
+    etiqueta.numeroCaixa = numeroCaixa;
 }
 
 void TGeraEtiquetaTesteira::pausaConfirmacao() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "labels/DesfechoEtiqueta.h"
 #include "labels/LabelFiles.h"
 #include "labels/TEtiqueta.h"
 
@@ -16,6 +17,7 @@
 namespace labels {
 
 class LeiturasDoTrabalho;
+struct CabecalhoLayout;
 
 // A label job: produces the labels of one production event on a thread of
 // its own. CriarEtq starts it and returns at once; the job frees itself when
@@ -28,13 +30,23 @@ class LeiturasDoTrabalho;
 // loop running (LabelJobScheduler::waitForIdle does).
 class TGeraEtiquetaTesteira {
 public:
-    static TGeraEtiquetaTesteira* CriarEtq(const TEtiqueta& etq, bool etqInterna);
+    // aoTerminar, when given, learns how each label of the job ended (see
+    // DesfechoEtiqueta); the objects it reaches must outlive the job, as the
+    // window hooks must.
+    static TGeraEtiquetaTesteira* CriarEtq(const TEtiqueta& etq, bool etqInterna,
+                                           AoTerminarEtiqueta aoTerminar = {});
 
     // Starts a job of a derived class the same way (its constructor takes the
     // record and the internal-label flag first).
     template <class Job, class... Args>
     static Job* CriarEtq(const TEtiqueta& etq, bool etqInterna, Args&&... args) {
+        return CriarEtqComDesfecho<Job>(etq, etqInterna, {}, std::forward<Args>(args)...);
+    }
+    template <class Job, class... Args>
+    static Job* CriarEtqComDesfecho(const TEtiqueta& etq, bool etqInterna, AoTerminarEtiqueta aoTerminar,
+                                    Args&&... args) {
         Job* job = new Job(etq, etqInterna, std::forward<Args>(args)...);
+        job->m_aoTerminar = std::move(aoTerminar);
         start(job);
         return job;
     }
@@ -57,6 +69,10 @@ protected:
 
     void iniciaProcesso();
     void Execute();
+    // Steps 3 to 12 of one label; false when the job must end after it.
+    bool produzEtiqueta();
+    void imprimeComLayouts();
+    void atualizaTelas();
 
     // Steps of the label loop, virtual so that a test can stand in for one.
     // Box numbering lives in TGeraEtiquetaTesteiraNumeracao.cpp, the
@@ -72,6 +88,13 @@ protected:
     virtual bool atualizaItemPrateleira();
     virtual void cancelaLoteEntrada(const QString& motivo);
     virtual bool imprimeEtiqueta(bool secundaria);
+    bool imprimeModelo(const CabecalhoLayout& cabecalho, double layout);
+    bool imprimeCamposFixos(const CabecalhoLayout& cabecalho, double layout, const QString& numero);
+    bool enviaTextoDireto(const QString& texto);
+    // The layout gave nothing to print.
+    void recusaLayout(const QString& texto);
+    // The port, device or spooler did not take the label.
+    void falhaSaida(const QString& texto);
     void marcaRegistroAbateImpresso(TEtiqueta etq);
 
     // Draws the label's box number when the job asks for one; false when it
@@ -105,6 +128,18 @@ protected:
     // Shows a message of the job: sets the message fields, then mostraMensagem.
     void mostraMensagemErro(const QString& texto, int32_t tamanhoFonte);
 
+    // Where the current label is; a failure that ends it is of that kind.
+    enum class Etapa { Numeracao, Validacao, Registro, Renderizacao, Saida };
+    void entraEtapa(Etapa etapa) { m_etapa = etapa; }
+    // The label did not get past the current step.
+    void falhaEtiqueta(ResultadoEtiqueta resultado);
+    // Undoes the current label's lot entry after an error that ends the job,
+    // unless it was cancelled already or never recorded.
+    void cancelaAposErro(const QString& texto);
+    void encerraAposErro(const QString& erro);
+    // "Problemas ao gerar Etiqueta Testeira!" and the error on a line of its own.
+    static QString problemasAoGerar(const QString& erro);
+
     // Printer output of a rendered label file. The file is read without
     // following a link at its end; with an identity, only the file the job
     // created is read (another is a file that cannot be read).
@@ -132,6 +167,19 @@ protected:
 private:
     static void start(TGeraEtiquetaTesteira* job);
     void pausaConfirmacao();
+    void iniciaDesfecho();
+    ResultadoEtiqueta resultadoDaEtapa() const;
+    // Tells the starter how the current label ended, and the same for each
+    // label the job will not reach.
+    void informaDesfecho(ResultadoEtiqueta resultado);
+    void informaNaoProduzidas(ResultadoEtiqueta resultado);
+
+    AoTerminarEtiqueta m_aoTerminar;
+    Etapa m_etapa = Etapa::Numeracao;
+    std::optional<ResultadoEtiqueta> m_falha; // of the current label
+    QString m_mensagemEtiqueta;               // the first message about it
+    bool m_loteRegistrado = false;            // it has a lot entry not cancelled
+    int32_t m_quantidade = 0;
 
     int m_pausaConfirmacaoMs = 800;
     std::atomic<bool> m_terminated{false};

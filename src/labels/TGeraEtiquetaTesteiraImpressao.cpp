@@ -11,6 +11,7 @@
 #include "labels/LabelRendering.h"
 #include "labels/LayoutCamposFixos.h"
 #include "labels/LayoutParameters.h"
+#include "labels/PrinterOutput.h"
 #include "session/ModuleError.h"
 #include "session/ModuleSettings.h"
 #include "session/SharedRoutines.h"
@@ -52,34 +53,46 @@ bool TGeraEtiquetaTesteira::imprimeEtiqueta(bool secundaria) {
             return true;
         layout = etiqueta.idLayoutImpressaoSecundaria;
     }
+    entraEtapa(Etapa::Renderizacao);
     const QString numero = data::formatGeneral(layout);
 
     const std::optional<CabecalhoLayout>& lido = m_leituras->layout(layout);
     if (!lido) {
+        // The job ends here; a lot entry of this label is undone on the way out.
         mostraMensagemErro(TextoLayoutNaoEncontrado(numero), 20);
         throw AbortSignal();
     }
-    const CabecalhoLayout& cabecalho = *lido;
+    const bool impresso =
+        lido->novoLayout == 1 ? imprimeModelo(*lido, layout) : imprimeCamposFixos(*lido, layout, numero);
+    etiquetaImpressa = impresso;
+    return impresso;
+}
 
-    if (cabecalho.novoLayout == 1) {
-        const auto lista =
-            ParametrosDoModelo(etiqueta, cabecalho, dataBaseNameThread, quantidadeEtiquetasInternas,
-                               leAdicionais(etiqueta.Q_ParametrosAdicionais), m_leituras.get());
-        bool impresso = false;
-        try {
-            // The layout's row is the one just read; the station's resolution
-            // is read once for the job.
-            impresso =
-                lista->PrintLayout(etiqueta.portaImpressora, etiqueta.sqlFixaImpressao, layout,
-                                   m_leituras->resolucao(), ModeloLayout{cabecalho.sql, cabecalho.modelos});
-        } catch (const std::exception& e) {
-            mostraMensagemErro(textoDoErro(e), 20);
-            impresso = false;
-        }
-        etiquetaImpressa = impresso;
-        return impresso;
+// The template path. The layout is marked used before anything is sent, so
+// that a label that left the station is never undone by a failure after it.
+bool TGeraEtiquetaTesteira::imprimeModelo(const CabecalhoLayout& cabecalho, double layout) {
+    const auto lista =
+        ParametrosDoModelo(etiqueta, cabecalho, dataBaseNameThread, quantidadeEtiquetasInternas,
+                           leAdicionais(etiqueta.Q_ParametrosAdicionais), m_leituras.get());
+    try {
+        // The layout's row is the one just read; the station's resolution is
+        // read once for the job.
+        return lista->PrintLayout(etiqueta.portaImpressora, etiqueta.sqlFixaImpressao, layout,
+                                  m_leituras->resolucao(), ModeloLayout{cabecalho.sql, cabecalho.modelos},
+                                  [this] { entraEtapa(Etapa::Saida); });
+    } catch (const EtiquetaEmBranco& e) {
+        recusaLayout(e.text());
+    } catch (const PrinterPortError& e) {
+        falhaSaida(e.text());
+    } catch (const std::exception& e) {
+        mostraMensagemErro(textoDoErro(e), 20);
+        cancelaLoteEntrada(QStringLiteral("03-") + mensagemSincronizada);
     }
+    return false;
+}
 
+bool TGeraEtiquetaTesteira::imprimeCamposFixos(const CabecalhoLayout& cabecalho, double layout,
+                                               const QString& numero) {
     // Created, and refused when it is not the user's alone, with the file.
     const QString pasta = session::ModuleSettings::tempFolder();
 
@@ -104,7 +117,7 @@ bool TGeraEtiquetaTesteira::imprimeEtiqueta(bool secundaria) {
             fim = Fim::Recusa;
             recusa = TextoSemLinhas(numero, render.parametros());
         } else {
-            impresso = render.finaliza(etiqueta.portaImpressora);
+            impresso = render.finaliza();
         }
     } catch (const std::exception& e) {
         fim = Fim::Erro;
@@ -112,13 +125,8 @@ bool TGeraEtiquetaTesteira::imprimeEtiqueta(bool secundaria) {
         mostraMensagemErro(TextoErroRenderizacao(cabecalho, textoDoErro(e)), 9);
         cancelaLoteEntrada(QStringLiteral("03-") + mensagemSincronizada);
     }
-    if (fim == Fim::Recusa) {
-        mensagemSincronizada = recusa;
-        tamanhoFonteMsg = 20;
-        disparaSomErro = true;
-        cancelaLoteEntrada(QStringLiteral("02-") + mensagemSincronizada);
-        Synchronize(&TGeraEtiquetaTesteira::mostraMensagem);
-    }
+    if (fim == Fim::Recusa)
+        recusaLayout(recusa);
 
     render.fechaArquivo();
     render.liberaConsultas();
@@ -127,16 +135,44 @@ bool TGeraEtiquetaTesteira::imprimeEtiqueta(bool secundaria) {
     if (etiqueta.setaImpressaoClassificacaoFinalRastreabilidade && !etiqueta.cracha.trimmed().isEmpty())
         marcaRegistroAbateImpresso(etiqueta);
     // A file that could not be completed is not sent.
-    if (!Impressaodll && fim == Fim::Normal && impresso) {
-        impresso =
-            etiqueta.usaSpoolImpressora
-                ? enviaArquivoSpool(render.arquivo(), QString(), render.identidade()) == 0
-                : enviaArquivoPorta(render.arquivo(), etiqueta.portaImpressora, render.identidade()) == 0;
-        if (!impresso)
-            cancelaLoteEntrada(QStringLiteral("04-Falha na impressão"));
-    }
-    etiquetaImpressa = impresso;
+    if (fim != Fim::Normal || !impresso)
+        return false;
+    entraEtapa(Etapa::Saida);
+    if (Impressaodll)
+        return enviaTextoDireto(render.textoDireto());
+    impresso = etiqueta.usaSpoolImpressora
+                   ? enviaArquivoSpool(render.arquivo(), QString(), render.identidade()) == 0
+                   : enviaArquivoPorta(render.arquivo(), etiqueta.portaImpressora, render.identidade()) == 0;
+    if (!impresso)
+        cancelaLoteEntrada(QStringLiteral("04-Falha na impressão"));
     return impresso;
+}
+
+// Direct mode: the joined text goes to the port as the template path's does.
+bool TGeraEtiquetaTesteira::enviaTextoDireto(const QString& texto) {
+    try {
+        SendToPrinterPort(texto, etiqueta.portaImpressora);
+        return true;
+    } catch (const PrinterPortError& e) {
+        falhaSaida(e.text());
+    }
+    return false;
+}
+
+// A layout that gives nothing to print: the operator is told, and the box's
+// lot entry goes, since it will carry no label.
+void TGeraEtiquetaTesteira::recusaLayout(const QString& texto) {
+    mensagemSincronizada = texto;
+    tamanhoFonteMsg = 20;
+    disparaSomErro = true;
+    cancelaLoteEntrada(QStringLiteral("02-") + mensagemSincronizada);
+    Synchronize(&TGeraEtiquetaTesteira::mostraMensagem);
+}
+
+void TGeraEtiquetaTesteira::falhaSaida(const QString& texto) {
+    entraEtapa(Etapa::Saida);
+    mostraMensagemErro(texto, 20);
+    cancelaLoteEntrada(QStringLiteral("04-Falha na impressão"));
 }
 
 void TGeraEtiquetaTesteira::marcaRegistroAbateImpresso(TEtiqueta etq) {

@@ -30,8 +30,6 @@ namespace {
 using data::ParamType;
 using data::Variant;
 
-const QString kProblemas = QStringLiteral("Problemas ao gerar Etiqueta Testeira! ") + QLatin1Char('\r');
-
 QString textoErro(const std::exception& e) {
     return QString::fromUtf8(e.what());
 }
@@ -262,7 +260,7 @@ void TGeraEtiquetaTesteira::insereLoteEntrada() {
             producao.execSql();
         }
     } catch (const std::exception& erro) {
-        mostraMensagemErro(kProblemas + textoErro(erro), 12);
+        mostraMensagemErro(problemasAoGerar(textoErro(erro)), 12);
         // A predecessor this label has not marked is left as it is: undoing
         // would reactivate it and drop a movement that is not this label's.
         const Restaura semReprocessamento(etiqueta.reprocessamento,
@@ -304,7 +302,7 @@ void TGeraEtiquetaTesteira::vinculaLoteAbate() {
             bloco.commit();
         }
     } catch (const std::exception& erro) {
-        mostraMensagemErro(kProblemas + textoErro(erro), 12);
+        mostraMensagemErro(problemasAoGerar(textoErro(erro)), 12);
         cancelaLoteEntrada(QStringLiteral("06-") + mensagemSincronizada);
         throw AbortSignal();
     }
@@ -321,13 +319,21 @@ bool TGeraEtiquetaTesteira::atualizaItemPrateleira() {
     try {
         ocupaPrateleira(dataBaseNameThread, tipo, etiqueta.sequencialProduto, etiqueta.numeroCaixa);
     } catch (const std::exception& erro) {
+        // The box loses its lot entry and gets no label: the operator must
+        // know why it came out bare.
+        mostraMensagemErro(problemasAoGerar(textoErro(erro)), 12);
         cancelaLoteEntrada(QStringLiteral("01-") + textoErro(erro));
         return false;
     }
     return true;
 }
 
+QString TGeraEtiquetaTesteira::problemasAoGerar(const QString& erro) {
+    return QStringLiteral("Problemas ao gerar Etiqueta Testeira! ") + QLatin1Char('\r') + erro;
+}
+
 void TGeraEtiquetaTesteira::cancelaLoteEntrada(const QString& motivo) {
+    m_loteRegistrado = false; // cancelled once, whatever happens below
     const QString& db = dataBaseNameThread;
     const Variant& idLote = etiqueta.idLoteEntradaGerado;
 

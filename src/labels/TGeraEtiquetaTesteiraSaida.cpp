@@ -67,23 +67,8 @@ int32_t TGeraEtiquetaTesteira::enviaArquivoPorta(const QString& arquivo, const Q
         } else {
             const bool textDevice = porta == QLatin1String("TSPRN") || porta == QLatin1String("PRN");
             const auto writer = makePortWriter(portTarget(porta, textDevice, codePageName));
-            if (!writer->open()) {
-                mostraMensagemErro(withFailureDetail(QStringLiteral("Problemas ao abrir a porta ") + porta +
-                                                         QStringLiteral(" da impressora !"),
-                                                     *writer),
-                                   20);
-            } else {
-                if (!writer->write(conteudo + QStringLiteral("\r\n")))
-                    mostraMensagemErro(
-                        withFailureDetail(QStringLiteral("Problemas ao enviar dados para a impressora !"),
-                                          *writer),
-                        20);
-                if (!writer->close())
-                    mostraMensagemErro(
-                        withFailureDetail(QStringLiteral("Problemas ao fechar a conexão com a impressora !"),
-                                          *writer),
-                        20);
-            }
+            for (const QString& falha : WriteToPort(*writer, porta, conteudo))
+                mostraMensagemErro(falha, 20);
         }
     } catch (...) {
         // Also when there is no printer at all for "PRN"/"TSPRN": the operator

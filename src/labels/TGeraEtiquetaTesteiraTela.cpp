@@ -110,6 +110,9 @@ void TGeraEtiquetaTesteira::ocultaConfirmaPesagem() {
 }
 
 void TGeraEtiquetaTesteira::mostraMensagem() {
+    // The first word the operator had about a label is its cause.
+    if (m_mensagemEtiqueta.isEmpty())
+        m_mensagemEtiqueta = mensagemSincronizada;
     messages::ShowStandardMessage(mensagemSincronizada, tamanhoFonteMsg, disparaSomErro);
 }
 

@@ -1,6 +1,7 @@
 #include "messages/TF_Erro.h"
 
 #include "data/Query.h"
+#include "messages/LineBreaks.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -125,7 +126,7 @@ void TF_Erro::Translate(QObject* Sender, const QString& E) {
     q.setSql(QStringLiteral("select pkg_erro.mensagem_erro(:1) mensagem from dual"));
     q.setParam(QStringLiteral("1"), E, data::ParamType::String);
     q.open();
-    Memo1->setPlainText(q.text(QStringLiteral("mensagem")));
+    Memo1->setPlainText(withLineBreaks(q.text(QStringLiteral("mensagem"))));
     ShowErrorWindow();
 }
 

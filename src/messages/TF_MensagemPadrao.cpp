@@ -1,5 +1,6 @@
 #include "messages/TF_MensagemPadrao.h"
 
+#include "messages/LineBreaks.h"
 #include "session/ModuleSettings.h"
 
 #include <QApplication>
@@ -126,7 +127,7 @@ void TF_MensagemPadrao::showStandard(const QString& text, int fontSize, bool pla
     if (fontSize > 0)
         font.setPointSize(fontSize);
     box->lblMsg->setFont(font);
-    box->lblMsg->setText(text);
+    box->lblMsg->setText(withLineBreaks(text));
     box->DisparaSomErro = playSound;
     box->btnSim->hide();
     box->btnNao->hide();

@@ -4,8 +4,8 @@
 
 namespace prelabel {
 
-void EngineJobStarter::iniciar(const labels::TEtiqueta& etiqueta) {
-    labels::TGeraEtiquetaTesteira::CriarEtq(etiqueta, false);
+void EngineJobStarter::iniciar(const labels::TEtiqueta& etiqueta, labels::AoTerminarEtiqueta aoTerminar) {
+    labels::TGeraEtiquetaTesteira::CriarEtq(etiqueta, false, std::move(aoTerminar));
 }
 
 } // namespace prelabel

@@ -106,7 +106,7 @@ TEST_F(LabelJobDb, ASecondCopyIsMarkedRecordedAndUnmarkedWhenItsPrintFails) {
     }
 }
 
-TEST_F(LabelJobDb, AJobWhoseConnectionDoesNotExistEndsSilently) {
+TEST_F(LabelJobDb, AJobWhoseConnectionDoesNotExistEndsTellingTheOperatorOnce) {
     TEtiqueta etq;
     etq.qtdEtiquetas = 2;
     etq.imprimeTesteira = true;
@@ -117,7 +117,10 @@ TEST_F(LabelJobDb, AJobWhoseConnectionDoesNotExistEndsSilently) {
     ASSERT_TRUE(runJob(etq, log));
     EXPECT_TRUE(log->events().isEmpty()) << "the failed statement ends the job before printing";
     EXPECT_TRUE(log->processoTerminado);
-    EXPECT_TRUE(dialogs.messages().empty());
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_TRUE(
+        dialogs.messages()[0].text.startsWith(QStringLiteral("Problemas ao gerar Etiqueta Testeira! \r")));
+    EXPECT_EQ(log->desfechos.size(), 2u);
 }
 
 TEST_F(LabelJobDb, AViewOverAQueryIsReopenedOnTheSameProduct) {

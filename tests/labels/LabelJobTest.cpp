@@ -312,12 +312,17 @@ TEST_F(LabelJob, ARefusedLabelIsNeitherRecordedNorPrintedAndTheJobGoesOn) {
     EXPECT_TRUE(log->retornoValidacao);
 }
 
+// Each way a job ends early, and what its starter hears of every label:
+// those the job never reached end as the label that ended it did.
 TEST_F(LabelJob, WaysAJobEndsEarly) {
+    using R = ResultadoEtiqueta;
     struct Case {
         const char* name;
         std::function<void(TEtiqueta&)> setup;
         std::function<void(TestJob::Steps&)> steps;
         QStringList expected;
+        std::vector<R> resultados;
+        QStringList mensagens;
     };
     const Case cases[] = {
         {"a refused raw-material return label ends the job",
@@ -334,7 +339,9 @@ TEST_F(LabelJob, WaysAJobEndsEarly) {
                      job.recusa();
              };
          },
-         {"valida 1", "imprime 1 primaria", "imprime 1 secundaria", "valida 2"}},
+         {"valida 1", "imprime 1 primaria", "imprime 1 secundaria", "valida 2"},
+         {R::Impressa, R::Recusada, R::Recusada},
+         {}},
         {"a silent abort while recording ends the job",
          [](TEtiqueta& e) { e.geraLoteEntrada = true; },
          [](TestJob::Steps& s) {
@@ -343,8 +350,10 @@ TEST_F(LabelJob, WaysAJobEndsEarly) {
                      throw AbortSignal();
              };
          },
-         {"insere 1", "imprime 1 primaria", "imprime 1 secundaria", "insere 2"}},
-        {"any other error ends the job as silently",
+         {"insere 1", "imprime 1 primaria", "imprime 1 secundaria", "insere 2"},
+         {R::Impressa, R::FalhaRegistro, R::FalhaRegistro},
+         {}},
+        {"any other error ends the job and is told once",
          [](TEtiqueta& e) { e.geraLoteEntrada = true; },
          [](TestJob::Steps& s) {
              s.insere = [](TestJob& job) {
@@ -352,7 +361,9 @@ TEST_F(LabelJob, WaysAJobEndsEarly) {
                      throw std::runtime_error("statement failed");
              };
          },
-         {"insere 1"}},
+         {"insere 1"},
+         {R::FalhaRegistro, R::FalhaRegistro, R::FalhaRegistro},
+         {QStringLiteral("Problemas ao gerar Etiqueta Testeira! \rstatement failed")}},
         {"a termination request stops before the next label",
          [](TEtiqueta&) {},
          [](TestJob::Steps& s) {
@@ -361,10 +372,13 @@ TEST_F(LabelJob, WaysAJobEndsEarly) {
                  return true;
              };
          },
-         {"imprime 1 primaria", "imprime 1 secundaria"}},
+         {"imprime 1 primaria", "imprime 1 secundaria"},
+         {R::Impressa, R::Cancelada, R::Cancelada},
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        dialogs.clear();
         auto caseLog = std::make_shared<JobLog>();
         TEtiqueta etq = printOnly(3);
         etq.numeroCaixa = QStringLiteral("isento");
@@ -374,8 +388,13 @@ TEST_F(LabelJob, WaysAJobEndsEarly) {
         ASSERT_TRUE(runJob(etq, caseLog, steps));
         EXPECT_EQ(caseLog->events(), c.expected);
         EXPECT_TRUE(caseLog->processoTerminado);
+        EXPECT_EQ(caseLog->resultados(), c.resultados);
+        EXPECT_EQ(dialogs.texts(), c.mensagens);
+        for (size_t i = 0; i < caseLog->desfechos.size(); ++i) {
+            EXPECT_EQ(caseLog->desfechos[i].etiqueta, static_cast<int>(i) + 1);
+            EXPECT_EQ(caseLog->desfechos[i].quantidade, 3);
+        }
     }
-    EXPECT_TRUE(dialogs.messages().empty());
 
     // The refused return label had its weight and count taken off already.
     auto returnLog = std::make_shared<JobLog>();
@@ -386,6 +405,68 @@ TEST_F(LabelJob, WaysAJobEndsEarly) {
     ASSERT_TRUE(runJob(etq, returnLog, steps));
     EXPECT_DOUBLE_EQ(returnLog->finalRecord->pesoRetornoMateriaPrima, 5.0);
     EXPECT_DOUBLE_EQ(returnLog->finalRecord->qtdeEtiquetaRetorno, 3.0);
+}
+
+// A label's outcome follows its own steps: its number, its checks, whether it
+// was asked to print and whether it printed.
+TEST_F(LabelJob, EachLabelsOutcomeReachesItsStarterOnTheGuiThread) {
+    using R = ResultadoEtiqueta;
+    struct Case {
+        const char* name;
+        std::function<void(TEtiqueta&)> setup;
+        std::function<void(TestJob::Steps&)> steps;
+        std::vector<R> resultados;
+    };
+    const Case cases[] = {
+        {"the second of three refused by a check",
+         [](TEtiqueta& e) { e.validaTesteira = true; },
+         [](TestJob::Steps& s) {
+             s.valida = [](TestJob& job) {
+                 if (job.record().iteracaoEtiquetas == 2)
+                     job.recusa();
+             };
+         },
+         {R::Impressa, R::Recusada, R::Impressa}},
+        {"no box number for the first",
+         [](TEtiqueta& e) { e.numeroCaixa.clear(); },
+         [](TestJob::Steps& s) {
+             s.numero = [](TestJob& job) {
+                 return job.record().iteracaoEtiquetas == 1 ? QString() : QStringLiteral("N");
+             };
+         },
+         {R::FalhaNumeracao, R::Impressa, R::Impressa}},
+        {"not asked to print",
+         [](TEtiqueta& e) { e.imprimeTesteira = false; },
+         [](TestJob::Steps&) {},
+         {R::SemImpressao, R::SemImpressao, R::SemImpressao}},
+        {"the secondary layout of the third failed",
+         [](TEtiqueta&) {},
+         [](TestJob::Steps& s) {
+             s.imprime = [](TestJob& job, bool secundaria) {
+                 return !(secundaria && job.record().iteracaoEtiquetas == 3);
+             };
+         },
+         {R::Impressa, R::Impressa, R::FalhaRenderizacao}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        dialogs.clear();
+        auto caseLog = std::make_shared<JobLog>();
+        TEtiqueta etq = printOnly(3);
+        etq.numeroCaixa = QStringLiteral("C");
+        c.setup(etq);
+        TestJob::Steps steps;
+        c.steps(steps);
+        ASSERT_TRUE(runJob(etq, caseLog, steps));
+        EXPECT_EQ(caseLog->resultados(), c.resultados);
+        EXPECT_FALSE(caseLog->desfechoForaDaGui);
+        for (const DesfechoEtiqueta& d : caseLog->desfechos) {
+            if (d.resultado == R::FalhaNumeracao) {
+                EXPECT_TRUE(d.mensagem.startsWith(QStringLiteral("Número da caixa não gerado!\r")))
+                    << d.mensagem.toStdString();
+            }
+        }
+    }
 }
 
 TEST_F(LabelJob, OnlyAGoodLabelFlashesTheConfirmationPanel) {

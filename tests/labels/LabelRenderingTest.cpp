@@ -3,6 +3,7 @@
 // carry the job's texts, and nothing is printed, marked or left behind.
 #include "LabelTestSupport.h"
 #include "LayoutFixtures.h"
+#include "labels/EtiquetaZPL.h"
 
 #include "labels/LabelRendering.h"
 #include "session/ModuleError.h"
@@ -109,7 +110,6 @@ TEST_F(Rendering, UsesTheTemplateOfTheStationsResolution) {
         {"ESTACAO-600DPI", "", 600, "^XA^FD600^FS^XZ\r\n"},
         {"ESTACAO-NENHUMA", "", 203, "^XA^FD203^FS^XZ\r\n"}, // a station without a row
         {"", "3", 600, "^XA^FD600^FS^XZ\r\n"},
-        {"", "4", 0, ""}, // a code no template has: nothing to print
     };
     const QByteArray anterior = qgetenv("ClientName");
     for (const Case& c : cases) {
@@ -120,6 +120,7 @@ TEST_F(Rendering, UsesTheTemplateOfTheStationsResolution) {
         EXPECT_EQ(r.bytes, c.bytes);
     }
     qputenv("ClientName", anterior);
+    EXPECT_THROW(semRastro(etq, QStringLiteral("4")), EtiquetaEmBranco) << "a code no template has";
 }
 
 TEST_F(Rendering, FailuresCarryTheJobsTexts) {

@@ -118,8 +118,23 @@ bool TestJob::imprimeEtiqueta(bool secundaria) {
 
 bool runJob(const labels::TEtiqueta& etq, const std::shared_ptr<JobLog>& log, TestJob::Steps steps,
             bool etqInterna) {
-    labels::TGeraEtiquetaTesteira::CriarEtq<TestJob>(etq, etqInterna, log, std::move(steps));
+    labels::TGeraEtiquetaTesteira::CriarEtqComDesfecho<TestJob>(
+        etq, etqInterna,
+        [log](const labels::DesfechoEtiqueta& d) {
+            std::lock_guard lock(log->mutex);
+            log->desfechos.push_back(d);
+            log->desfechoForaDaGui = log->desfechoForaDaGui || !labels::isGuiThread();
+        },
+        log, std::move(steps));
     return waitForJobs();
+}
+
+std::vector<labels::ResultadoEtiqueta> JobLog::resultados() const {
+    std::lock_guard lock(mutex);
+    std::vector<labels::ResultadoEtiqueta> r;
+    for (const auto& d : desfechos)
+        r.push_back(d.resultado);
+    return r;
 }
 
 std::optional<int32_t> printWith(const std::function<int32_t(TestJob&)>& out, bool spooler) {

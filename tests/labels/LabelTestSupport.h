@@ -80,6 +80,10 @@ struct JobLog {
     bool processoTerminado = false;
     bool retornoValidacao = false;
     std::vector<int32_t> results; // of the printer output calls
+    // How each label ended, as the job told its starter (on the GUI thread).
+    std::vector<labels::DesfechoEtiqueta> desfechos;
+    bool desfechoForaDaGui = false;
+    std::vector<labels::ResultadoEtiqueta> resultados() const;
 };
 
 // A label job whose steps of later parts are recorded, each replaceable.

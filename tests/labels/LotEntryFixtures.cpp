@@ -135,7 +135,9 @@ QStringList lugares(const QString& idLoteEntrada) {
 
 std::shared_ptr<LotLog> roda(const TEtiqueta& etq, LotJob::Imprime imprime, QSet<int> recusadas) {
     auto log = std::make_shared<LotLog>();
-    TGeraEtiquetaTesteira::CriarEtq<LotJob>(etq, false, log, std::move(imprime), std::move(recusadas));
+    TGeraEtiquetaTesteira::CriarEtqComDesfecho<LotJob>(
+        etq, false, [log](const labels::DesfechoEtiqueta& d) { log->desfechos.push_back(d); }, log,
+        std::move(imprime), std::move(recusadas));
     EXPECT_TRUE(labeltest::waitForJobs());
     return log;
 }

@@ -68,6 +68,8 @@ struct LotLog {
 
     mutable std::mutex mutex;
     QStringList lista;
+    // How each label ended, as the job told its starter (on the GUI thread).
+    std::vector<labels::DesfechoEtiqueta> desfechos;
 };
 
 class LotJob : public labels::TGeraEtiquetaTesteira {

@@ -339,7 +339,9 @@ TEST_F(LotEntry, TwoStationsAssigningAtOnceNeverTakeOneSlot) {
         EXPECT_TRUE(lotes.contains(id));
 }
 
-TEST_F(LotEntry, AFailedShelfAssignmentCancelsSilentlyAndTheJobGoesOn) {
+// The box loses its lot entry with its slot, so it gets no label: a label on
+// a box with no stock behind it would be worse than none.
+TEST_F(LotEntry, AFailedShelfAssignmentCancelsTheBoxWithoutALabelAndTheJobGoesOn) {
     const double produto = novoProduto();
     criaPrateleiras(produto, {{1, 1, 5, {}}});
     const QString box = caixa("SF");
@@ -351,14 +353,20 @@ TEST_F(LotEntry, AFailedShelfAssignmentCancelsSilentlyAndTheJobGoesOn) {
     const auto log = roda(etq);
 
     const QStringList lotes = impressas(*log);
-    ASSERT_EQ(lotes.size(), 2) << "both labels printed";
-    EXPECT_TRUE(dialogs.messages().empty());
+    ASSERT_EQ(lotes.size(), 1) << "only the second label printed";
+    ASSERT_EQ(dialogs.texts().size(), 1);
+    EXPECT_TRUE(dialogs.texts()[0].startsWith(QStringLiteral("Problemas ao gerar Etiqueta Testeira! \r")))
+        << dialogs.texts()[0].toStdString();
     EXPECT_EQ(entradas(box), QStringList({QString::number(outra, 'f', 0)})) << "only the label's entry goes";
     const QStringList m = motivos(box);
     ASSERT_EQ(m.size(), 1);
     EXPECT_TRUE(m[0].startsWith(QStringLiteral("01-SQLSTATE 21000"))) << m[0].toStdString();
     EXPECT_TRUE(lugares(QString::number(outra, 'f', 0)).isEmpty());
-    EXPECT_EQ(lugares(lotes[1]), QStringList({"1/1/1"})) << "the next label is shelved";
+    EXPECT_EQ(lugares(lotes[0]), QStringList({"1/1/1"})) << "the next label is shelved";
+    ASSERT_EQ(log->desfechos.size(), 2u);
+    EXPECT_EQ(log->desfechos[0].resultado, labels::ResultadoEtiqueta::FalhaRegistro);
+    EXPECT_EQ(log->desfechos[0].mensagem, dialogs.texts()[0]);
+    EXPECT_EQ(log->desfechos[1].resultado, labels::ResultadoEtiqueta::Impressa);
 }
 
 // A session left open somewhere holds the product's shelves: the assignment
@@ -385,12 +393,12 @@ TEST_F(LotEntry, ShelvesHeldByAnotherSessionFailTheAssignmentAfterTheLockTimeout
         log = roda(etq);
     }
 
-    EXPECT_EQ(log->eventos().size(), 1) << "the label is still printed";
+    EXPECT_TRUE(log->eventos().isEmpty()) << "no label for a box that lost its entry";
     EXPECT_TRUE(entradas(box).isEmpty());
     const QStringList m = motivos(box);
     ASSERT_EQ(m.size(), 1);
     EXPECT_TRUE(m[0].startsWith(QStringLiteral("01-SQLSTATE 55P03"))) << m[0].toStdString();
-    EXPECT_TRUE(dialogs.messages().empty());
+    EXPECT_EQ(dialogs.messages().size(), 1u);
     data::Query limite(QStringLiteral("data_base"));
     limite.setSql(QStringLiteral("SELECT current_setting('lock_timeout')"));
     limite.open();
@@ -514,6 +522,13 @@ TEST_F(LotEntry, AFailedRecordingShowsItsErrorCancelsAndEndsTheJob) {
         EXPECT_TRUE(msgs[0].onGuiThread);
         EXPECT_EQ(motivos(box),
                   c.entradaGravada ? QStringList({QStringLiteral("05-") + msgs[0].text}) : QStringList());
+        // The label that failed and the one never produced, each with the cause.
+        ASSERT_EQ(log->desfechos.size(), 2u);
+        for (const labels::DesfechoEtiqueta& d : log->desfechos) {
+            EXPECT_EQ(d.resultado, labels::ResultadoEtiqueta::FalhaRegistro);
+            EXPECT_EQ(d.mensagem, msgs[0].text);
+        }
+        EXPECT_EQ(log->desfechos[1].etiqueta, 2);
 
         const QString predecessor =
             valor(QStringLiteral(

@@ -115,9 +115,8 @@ TEST_F(NetworkJob, ALabelTheNetworkPrinterDoesNotTakeIsNotPrinted) {
     semPapel.setStatusAnswer(hostStatus(true, false, false));
     const auto log = runRender(printOnly(2, semPapel.address(), QStringLiteral("8")));
     EXPECT_EQ(log->impressoes(), std::vector<bool>({false}));
-    EXPECT_EQ(dialogs.texts(), QStringList({"Problemas ao abrir conexão com a porta " + semPapel.address() +
-                                            " da impressora !\rA impressora " + semPapel.address() +
-                                            " não está pronta: sem papel !"}));
+    EXPECT_EQ(dialogs.texts(), QStringList({"Problemas ao enviar dados para a impressora !\rA impressora " +
+                                            semPapel.address() + " não está pronta: sem papel !"}));
     EXPECT_EQ(semPapel.waitForConnections(1), QList<QByteArray>({"~HS"}));
     EXPECT_EQ(onGuiThread, 0);
 }

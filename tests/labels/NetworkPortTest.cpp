@@ -25,7 +25,6 @@ namespace {
 
 const QString kOpenPort = QStringLiteral("Problemas ao abrir a porta %1 da impressora !");
 const QString kSendData = QStringLiteral("Problemas ao enviar dados para a impressora !");
-const QString kConnection = QStringLiteral("Problemas ao abrir conexão com a porta %1 da impressora !");
 
 class NetworkPort : public ::testing::Test {
 protected:
@@ -272,8 +271,9 @@ TEST_F(NetworkPort, EachFailureIsThePortsErrorAndNothingIsSentToAPrinterThatWill
         timer.start();
 
         EXPECT_EQ(sendFile(c.label + "\r\n", port), 1);
-        EXPECT_EQ(dialogs.texts(), QStringList({(c.atOpen ? kOpenPort.arg(port) : kSendData) + detail}));
-        EXPECT_EQ(sendText(QString::fromLatin1(c.label), port), kConnection.arg(port) + detail);
+        const QString texto = (c.atOpen ? kOpenPort.arg(port) : kSendData) + detail;
+        EXPECT_EQ(dialogs.texts(), QStringList({texto}));
+        EXPECT_EQ(sendText(QString::fromLatin1(c.label), port), texto) << "one text per failure";
         // Bounded by the timeouts (a second at most here), never a hang.
         EXPECT_LT(timer.elapsed(), 15000);
 
@@ -293,5 +293,5 @@ TEST_F(NetworkPort, AHostWithoutAnAddressIsThePortsError) {
         QStringLiteral("\rEndereço da impressora ") + host + QStringLiteral(" não encontrado !");
     EXPECT_EQ(sendFile("^XA^XZ\r\n", port), 1);
     EXPECT_EQ(dialogs.texts(), QStringList({kOpenPort.arg(port) + detail}));
-    EXPECT_EQ(sendText(QStringLiteral("^XA^XZ"), port), kConnection.arg(port) + detail);
+    EXPECT_EQ(sendText(QStringLiteral("^XA^XZ"), port), kOpenPort.arg(port) + detail);
 }

@@ -505,17 +505,18 @@ TEST_F(PortOutput, SendToPrinterPortWritesUtf8OrRaises) {
         QString text;
         QString port;
         std::optional<QByteArray> bytes; // none: nothing written
-        bool raises;
+        QString raises;                  // the error, as a fixed-field label's port shows it
     };
     const Case cases[] = {
-        {"accented letters as UTF-8", QStringLiteral("Ação"), port, QByteArray("A\xc3\xa7\xc3\xa3o\r\n"),
-         false},
-        {"line breaks inside stay", QStringLiteral("^XA\n^XZ"), port, QByteArray("^XA\n^XZ\r\n"), false},
-        {"blank text: nothing, no error", QStringLiteral(" \r\n "), port, std::nullopt, false},
-        {"port that cannot be opened", QStringLiteral("X"), settings.folder(), std::nullopt, true},
-        {"device that takes no data", QStringLiteral("X"), QStringLiteral("/dev/full"), std::nullopt, true},
+        {"accented letters as UTF-8", QStringLiteral("Ação"), port, QByteArray("A\xc3\xa7\xc3\xa3o\r\n"), {}},
+        {"line breaks inside stay", QStringLiteral("^XA\n^XZ"), port, QByteArray("^XA\n^XZ\r\n"), {}},
+        {"blank text: nothing, no error", QStringLiteral(" \r\n "), port, std::nullopt, {}},
+        {"port that cannot be opened", QStringLiteral("X"), settings.folder(), std::nullopt,
+         kOpenPort.arg(settings.folder())},
+        {"device that takes no data", QStringLiteral("X"), QStringLiteral("/dev/full"), std::nullopt,
+         kSendData},
         {"GENERIC refused by the spooler", QStringLiteral("X"), QStringLiteral("GENERIC"), std::nullopt,
-         true},
+         kConnection.arg(QStringLiteral("GENERIC"))},
     };
     printers.failAt = ScriptedPrinters::Step::Raw;
     for (const Case& c : cases) {
@@ -523,10 +524,9 @@ TEST_F(PortOutput, SendToPrinterPortWritesUtf8OrRaises) {
         QFile::remove(port);
         try {
             SendToPrinterPort(c.text, c.port);
-            EXPECT_FALSE(c.raises);
+            EXPECT_TRUE(c.raises.isEmpty());
         } catch (const PrinterPortError& e) {
-            EXPECT_TRUE(c.raises);
-            EXPECT_EQ(e.text(), kConnection.arg(c.port));
+            EXPECT_EQ(e.text(), c.raises);
         }
         EXPECT_EQ(QFileInfo::exists(port), c.bytes.has_value());
         if (c.bytes) {
@@ -566,7 +566,7 @@ TEST_F(PortOutput, APortThatTakesNoDataFailsAfterTheWriteTimeout) {
         SendToPrinterPort(QString::fromLatin1(label), fifo);
         ADD_FAILURE() << "no error";
     } catch (const PrinterPortError& e) {
-        EXPECT_EQ(e.text(), kConnection.arg(fifo));
+        EXPECT_EQ(e.text(), kSendData) << "the same text as the file's";
     }
     ::close(reader);
     const QString next = settings.file(QStringLiteral("seguinte.out"));

@@ -200,7 +200,7 @@ TEST_F(PrintJob, AMissingLayoutEndsTheJob) {
     EXPECT_EQ(dialogs.texts(), QStringList({mensagem}));
 }
 
-TEST_F(PrintJob, ATemplateLayoutThatCannotPrintKeepsTheLotEntry) {
+TEST_F(PrintJob, ATemplateLayoutThatCannotPrintCancelsTheLotEntry) {
     const double layout =
         layouts->modelo(QStringLiteral("select :FOO as n from dual"), QStringLiteral("<<N>>"));
     const auto log = runRender(printOnly(layout, port(), QStringLiteral("1")));
@@ -212,7 +212,7 @@ TEST_F(PrintJob, ATemplateLayoutThatCannotPrintKeepsTheLotEntry) {
                        "de Impressão")
             .arg(static_cast<qint64>(layout)));
     EXPECT_EQ(dialogs.messages()[0].fontSize, 20);
-    EXPECT_TRUE(log->motivos().isEmpty());
+    EXPECT_EQ(log->motivos(), QStringList({QStringLiteral("03-") + dialogs.messages()[0].text}));
     EXPECT_FALSE(QFile::exists(port()));
 }
 

@@ -168,18 +168,25 @@ TEST_F(Render, EachRowGivesOneLinePerRecordThatRenders) {
     EXPECT_TRUE(temporarios().isEmpty());
 }
 
-TEST_F(Render, ALayoutWithoutFieldsPrintsAnEmptyLinePerRow) {
+// Empty lines are no label: nothing goes to the spooler or the port, and the
+// label is refused as one whose query has no row.
+TEST_F(Render, ALayoutWithoutFieldsIsABlankLabel) {
     const double layout = layouts->camposFixos(QStringLiteral("select n from generate_series(1, 2) n"), {});
     const QString queue = filaPropria();
+    const QStringList antes = cups::jobFiles(queue);
     TEtiqueta etq = printOnly(layout, QString(), QStringLiteral("3"));
     etq.usaSpoolImpressora = true;
-    EXPECT_EQ(runRender(etq)->impressoes(), std::vector<bool>({true, true}));
-    EXPECT_TRUE(cups::waitForJob(queue, {}, [](const QByteArray& b) { return b == "\r\n\r\n"; }));
-
-    // To a port the empty lines are nothing to send, and that is no failure.
+    EXPECT_EQ(runRender(etq)->impressoes(), std::vector<bool>({false}));
     EXPECT_EQ(runRender(printOnly(layout, port(), QStringLiteral("3")))->impressoes(),
-              std::vector<bool>({true, true}));
+              std::vector<bool>({false}));
     EXPECT_FALSE(QFile::exists(port()));
+    EXPECT_EQ(cups::jobFiles(queue), antes);
+    const QStringList textos = dialogs.texts();
+    ASSERT_EQ(textos.size(), 2);
+    for (const QString& t : textos)
+        EXPECT_TRUE(t.startsWith(QStringLiteral("Etiqueta não impressa, faça a pesagem novamente.")))
+            << t.toStdString();
+    EXPECT_TRUE(temporarios().isEmpty());
 }
 
 TEST_F(Render, AUnicodeFieldSendsTheWholeLabelStraightToThePort) {

@@ -213,32 +213,45 @@ TEST_F(ZplLayout, EveryRowPrintsOneLabelInOrderAndMarksTheLayout) {
                                    "3|1234.5|05/03/2024 07:08:09|05/03/2024|"}));
 }
 
-TEST_F(ZplLayout, ANoRowQueryOrATemplateOfAnUnknownResolutionSendsNothing) {
+// Nothing to print is not a label printed: the blank label is refused with
+// the layout's message, before anything is marked or sent.
+TEST_F(ZplLayout, ANoRowQueryOrATemplateOfAnUnknownResolutionIsABlankLabel) {
     const double layout =
         layouts->modelo(QStringLiteral("select n from generate_series(1, cast(:QUANTIDADE as integer)) n"),
                         QStringLiteral("<<N>>"));
+    const double espacos =
+        layouts->modelo(QStringLiteral("select ' ' as n from dual"), QStringLiteral("<<N>> "));
     struct Case {
         const char* name;
+        double layout;
         int linhas;
         QString codigo;
-        bool marcado;
+        QString erro;
     };
+    const QString semLinhas = QStringLiteral("Etiqueta não impressa, faça a pesagem novamente.Layout (");
     const Case cases[] = {
-        {"no row: nothing marked", 0, QStringLiteral("1"), false},
-        {"code 4: blank labels, each row marked", 3, QStringLiteral("4"), true},
+        {"no row", layout, 0, QStringLiteral("1"), semLinhas},
+        {"only blank texts", espacos, 1, QStringLiteral("1"), semLinhas},
+        {"code 4", layout, 3, QStringLiteral("4"), QStringLiteral("Resolução de impressão da estação (4) ")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        layouts->esqueceUso(layout);
+        layouts->esqueceUso(c.layout);
         TParametrosEtiquetaList lista;
         lista.Add(QStringLiteral("QUANTIDADE"), c.linhas, TipoDados::Inteiro);
-        EXPECT_TRUE(lista.PrintLayout(port(), QString(), layout, c.codigo));
+        QString erro;
+        try {
+            lista.PrintLayout(port(), QString(), c.layout, c.codigo);
+        } catch (const EtiquetaEmBranco& e) {
+            erro = e.text();
+        }
+        EXPECT_TRUE(erro.startsWith(c.erro)) << erro.toStdString();
         EXPECT_FALSE(QFile::exists(port())) << "the port was never opened";
-        EXPECT_EQ(layouts->usado(layout), c.marcado);
+        EXPECT_FALSE(layouts->usado(c.layout));
     }
 }
 
-TEST_F(ZplLayout, AStationRowWithoutResolutionPrintsBlankLabels) {
+TEST_F(ZplLayout, AStationRowWithoutResolutionIsRefused) {
     data::Query q(QStringLiteral("su"));
     q.setSql(QStringLiteral(
         "INSERT INTO torel_pcp.parametro_balanca (id_parametro_balanca, codigo_empresa, estacao) "
@@ -249,9 +262,10 @@ TEST_F(ZplLayout, AStationRowWithoutResolutionPrintsBlankLabels) {
     q.execSql();
     estacao(nome.toLatin1().constData());
     layouts->esqueceUso(3);
-    EXPECT_TRUE(quantidade(QStringLiteral("1"), 1).PrintLayout(port(), QString(), 3, QString()));
+    EXPECT_THROW(quantidade(QStringLiteral("1"), 1).PrintLayout(port(), QString(), 3, QString()),
+                 EtiquetaEmBranco);
     EXPECT_FALSE(QFile::exists(port()));
-    EXPECT_TRUE(layouts->usado(3));
+    EXPECT_FALSE(layouts->usado(3));
     q.setSql(QStringLiteral("DELETE FROM torel_pcp.parametro_balanca WHERE id_parametro_balanca = :id"));
     q.setParam(QStringLiteral("id"), layouts->inexistente(), data::ParamType::Float);
     q.execSql();
@@ -342,9 +356,9 @@ TEST_F(ZplLayout, FailuresOfBindingQueryAndPortAreRaised) {
     boa.Add(QStringLiteral("QUANTIDADE"), 2, TipoDados::Numero);
     boa.Add(QStringLiteral("ZERO"), 1, TipoDados::Inteiro);
     const QString semPasta = settings.file(QStringLiteral("nao/existe"));
+    // The same text as a fixed-field label's for the same failure.
     EXPECT_EQ(errorOf([&] { boa.PrintLayout(semPasta, QString(), layout, QStringLiteral("1")); }),
-              QStringLiteral("Problemas ao abrir conexão com a porta ") + semPasta +
-                  QStringLiteral(" da impressora !"));
+              QStringLiteral("Problemas ao abrir a porta ") + semPasta + QStringLiteral(" da impressora !"));
     EXPECT_TRUE(boa.PrintLayout(port(), QString(), layout, QStringLiteral("1")));
     EXPECT_EQ(readFile(port()), QByteArray("2\r\n"));
 }

@@ -3,6 +3,7 @@
 #include "ModalProbe.h"
 #include "TestDatabase.h"
 #include "data/DbError.h"
+#include "data/Query.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -61,6 +62,23 @@ TEST_F(ErrorWindowTest, TranslateShowsTheCataloguesMessageAndKeepsTheRawText) {
         ASSERT_FALSE(erro.shown.isEmpty());
         EXPECT_EQ(erro.shown.takeLast(), c.shown) << c.error.toStdString();
     }
+}
+
+// A catalogue message written with the system's carriage returns shows on
+// lines of its own.
+TEST_F(ErrorWindowTest, TheCataloguesLineBreaksAreShown) {
+    const auto su = testsupport::openSuperuserDatabase(QStringLiteral("su_catalogo"));
+    data::Query q(QStringLiteral("su_catalogo"));
+    q.setSql(QStringLiteral("INSERT INTO torel.erro_catalogo (id, padrao, mensagem, prioridade) "
+                            "VALUES (-4242, 'QUEBRA-DE-LINHA-TESTE', :m, 0)"));
+    q.setParam(QStringLiteral("m"), QStringLiteral("Linha um\rLinha dois\r\nLinha três"));
+    q.execSql();
+    InspectedErro erro;
+    erro.Translate(nullptr, QStringLiteral("QUEBRA-DE-LINHA-TESTE"));
+    q.setSql(QStringLiteral("DELETE FROM torel.erro_catalogo WHERE id = -4242"));
+    q.execSql();
+    ASSERT_EQ(erro.shown.size(), 1);
+    EXPECT_EQ(erro.shown[0], QString::fromUtf8("Linha um\nLinha dois\nLinha três"));
 }
 
 TEST_F(ErrorWindowTest, AccountingErrorsGoToTheInstalledListInstead) {

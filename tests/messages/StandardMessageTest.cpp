@@ -100,6 +100,17 @@ TEST_F(StandardMessage, ShowsTheTrimmedTextWithOnlyOk) {
     EXPECT_EQ(seen.result, TF_MensagemPadrao::mrOk);
 }
 
+// The system's messages break their lines with CR; some with LF or CR LF.
+TEST_F(StandardMessage, ShowsEachKindOfLineBreakAsALineOfItsOwn) {
+    for (const char* quebra : {"\r", "\n", "\r\n"}) {
+        SCOPED_TRACE(quebra);
+        const Seen seen = showAndAnswer(QString::fromUtf8("Peso inválido!") + QLatin1String(quebra) +
+                                            QStringLiteral("Peso 0(zerado)!"),
+                                        20, false);
+        EXPECT_EQ(seen.text, QString::fromUtf8("Peso inválido!\nPeso 0(zerado)!"));
+    }
+}
+
 TEST_F(StandardMessage, BeepsWhenTheSoundFileIsMissing) {
     const Seen seen = showAndAnswer("Erro", 12, true);
     EXPECT_TRUE(seen.beeped);

@@ -101,12 +101,12 @@ void Selecao::escolhe(Linha l, const QString& porta) {
     textoPorta = porta;
 }
 
-void RecordingStarter::iniciar(const labels::TEtiqueta& etiqueta) {
+void RecordingStarter::iniciar(const labels::TEtiqueta& etiqueta, labels::AoTerminarEtiqueta aoTerminar) {
     if (++m_chamadas == falhaNaChamada)
         throw std::runtime_error("the job could not be started");
     registros.push_back(etiqueta);
     if (motor)
-        prelabel::EngineJobStarter().iniciar(etiqueta);
+        prelabel::EngineJobStarter().iniciar(etiqueta, std::move(aoTerminar));
 }
 
 void PreLabelDbTest::SetUp() {

@@ -55,7 +55,7 @@ public:
 // and can fail a start.
 class RecordingStarter : public prelabel::LabelJobStarter {
 public:
-    void iniciar(const labels::TEtiqueta& etiqueta) override;
+    void iniciar(const labels::TEtiqueta& etiqueta, labels::AoTerminarEtiqueta aoTerminar = {}) override;
 
     std::vector<labels::TEtiqueta> registros;
     bool motor = false;
