@@ -2,32 +2,44 @@
 
 #include <QtGlobal>
 
+#include <algorithm>
 #include <exception>
 
 namespace labels {
 
-LabelJobQueue::LabelJobQueue(int maxWorkers) : m_maxWorkers(maxWorkers < 1 ? 1 : maxWorkers) {}
+LabelJobQueue::LabelJobQueue(int maxWorkers) : LabelJobQueue(maxWorkers, maxWorkers, {}) {}
+
+LabelJobQueue::LabelJobQueue(int maxWorkers, int keptWorkers, std::chrono::milliseconds idleEnd)
+    : m_maxWorkers(std::max(maxWorkers, 1)), m_keptWorkers(std::clamp(keptWorkers, 1, m_maxWorkers)),
+      m_idleEnd(idleEnd) {}
 
 LabelJobQueue::~LabelJobQueue() {
+    Workers workers;
     {
         std::lock_guard lock(m_mutex);
         m_stopping = true;
+        workers.splice(workers.end(), m_workers);
+        workers.splice(workers.end(), m_ended);
     }
     m_wake.notify_all();
-    for (auto& worker : m_workers)
-        worker.join();
+    join(workers);
 }
 
 void LabelJobQueue::post(std::function<void()> job) {
+    Workers ended;
     {
         std::lock_guard lock(m_mutex);
+        ended.splice(ended.end(), m_ended);
         m_jobs.push_back(std::move(job));
         // Idle workers may not have woken for earlier posts yet: only as many
         // jobs as there are idle workers are served without a new one.
-        if (static_cast<int>(m_jobs.size()) > m_idle && static_cast<int>(m_workers.size()) < m_maxWorkers)
-            m_workers.emplace_back([this] { work(); });
+        if (static_cast<int>(m_jobs.size()) > m_idle && static_cast<int>(m_workers.size()) < m_maxWorkers) {
+            const auto self = m_workers.emplace(m_workers.end());
+            *self = std::thread([this, self] { work(self); });
+        }
     }
     m_wake.notify_one();
+    join(ended);
 }
 
 int LabelJobQueue::workerCount() const {
@@ -35,16 +47,26 @@ int LabelJobQueue::workerCount() const {
     return static_cast<int>(m_workers.size());
 }
 
-void LabelJobQueue::work() {
+void LabelJobQueue::join(Workers& workers) {
+    for (auto& worker : workers)
+        worker.join();
+}
+
+void LabelJobQueue::work(Workers::iterator self) {
     std::unique_lock lock(m_mutex);
     for (;;) {
-        while (m_jobs.empty() && !m_stopping) {
-            ++m_idle;
-            m_wake.wait(lock);
-            --m_idle;
-        }
-        if (m_jobs.empty())
+        if (!awaitJob(lock)) {
+            if (m_stopping)
+                return;
+            // The thread cannot join itself: whoever posts next (or the
+            // destructor) does, as this one does for the workers before it.
+            Workers before;
+            before.splice(before.end(), m_ended);
+            m_ended.splice(m_ended.end(), m_workers, self);
+            lock.unlock();
+            join(before);
             return;
+        }
         std::function<void()> job = std::move(m_jobs.front());
         m_jobs.pop_front();
         lock.unlock();
@@ -58,6 +80,23 @@ void LabelJobQueue::work() {
         job = nullptr;
         lock.lock();
     }
+}
+
+// True with a job to run; false when the worker is to end: the queue stops,
+// or the worker has waited idleEnd for a job while more than the kept
+// workers are left.
+bool LabelJobQueue::awaitJob(std::unique_lock<std::mutex>& lock) {
+    ++m_idle;
+    bool idleTooLong = false;
+    while (m_jobs.empty() && !m_stopping && !idleTooLong) {
+        if (static_cast<int>(m_workers.size()) <= m_keptWorkers)
+            m_wake.wait(lock);
+        else
+            idleTooLong = m_wake.wait_for(lock, m_idleEnd) == std::cv_status::timeout &&
+                          static_cast<int>(m_workers.size()) > m_keptWorkers;
+    }
+    --m_idle;
+    return !m_jobs.empty();
 }
 
 } // namespace labels

@@ -1,22 +1,27 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <list>
 #include <mutex>
 #include <thread>
-#include <vector>
 
 namespace labels {
 
 // Jobs run in the order they were posted by at most maxWorkers threads. A
 // queued job holds no thread of its own, only its closure, so a long queue
-// costs little. Workers start on demand and stay until the queue is destroyed.
-// With one worker the queue is a fair lock: jobs run one at a time, first
-// come, first served.
+// costs little. Workers start on demand: a job posted while no worker is idle
+// gets a new one (up to maxWorkers), whatever keeps the busy ones busy. Beyond
+// keptWorkers, a worker idle for idleEnd ends, so that a burst leaves no
+// threads behind. With one worker the queue is a fair lock: jobs run one at a
+// time, first come, first served.
 class LabelJobQueue {
 public:
+    // Workers stay until the queue is destroyed.
     explicit LabelJobQueue(int maxWorkers);
+    LabelJobQueue(int maxWorkers, int keptWorkers, std::chrono::milliseconds idleEnd);
     // Runs whatever is still queued, then stops the workers.
     ~LabelJobQueue();
     LabelJobQueue(const LabelJobQueue&) = delete;
@@ -26,13 +31,21 @@ public:
     int workerCount() const;
 
 private:
-    void work();
+    using Workers = std::list<std::thread>;
+
+    void work(Workers::iterator self);
+    bool awaitJob(std::unique_lock<std::mutex>& lock);
+    static void join(Workers& workers);
 
     const int m_maxWorkers;
+    const int m_keptWorkers;
+    const std::chrono::milliseconds m_idleEnd;
     mutable std::mutex m_mutex;
     std::condition_variable m_wake;
     std::deque<std::function<void()>> m_jobs;
-    std::vector<std::thread> m_workers;
+    Workers m_workers;
+    // Workers that have ended on their own and are still to be joined.
+    Workers m_ended;
     int m_idle = 0;
     bool m_stopping = false;
 };

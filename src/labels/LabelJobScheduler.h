@@ -2,6 +2,7 @@
 
 #include "labels/LabelJobQueue.h"
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
@@ -15,8 +16,10 @@ namespace labels {
 
 // Where label jobs run. Port jobs share the engine's one lock, held for a
 // job's whole run: they wait in one queue and run one at a time in the order
-// they were started. Spooler jobs neither take nor wait for that lock and run
-// beside them on a bounded pool.
+// they were started. Spooler jobs neither take nor wait for that lock: each
+// runs at once, beside them and beside the other spooler jobs, even while
+// every one of those waits on the operator's message box (up to 256 spooler
+// jobs at a time, far more than a station starts).
 class LabelJobScheduler {
 public:
     static LabelJobScheduler& instance();
@@ -53,7 +56,9 @@ private:
     // The engine lock (secaoCriticaEtiqueta): a fair lock whose waiters are
     // queued jobs, not blocked threads.
     LabelJobQueue m_secaoCriticaEtiqueta{1};
-    LabelJobQueue m_spoolJobs{16};
+    // The pool grows while its threads are busy, whatever keeps them so, and
+    // shrinks back to a few once the jobs are done.
+    LabelJobQueue m_spoolJobs{256, 4, std::chrono::seconds(10)};
 };
 
 } // namespace labels

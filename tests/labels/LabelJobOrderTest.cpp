@@ -1,20 +1,25 @@
 // Port jobs share the engine's lock: they print one at a time in the order
-// they were started; spooler jobs do not wait for them.
+// they were started; spooler jobs wait neither for them nor for each other.
 #include "FifoPrinter.h"
 #include "LabelTestSupport.h"
 
 #include "labels/GuiThread.h"
+#include "labels/LabelJobQueue.h"
 #include "labels/LabelJobScheduler.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QFile>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <thread>
+#include <vector>
 
 using namespace labels;
 using namespace labeltest;
@@ -72,6 +77,50 @@ TEtiqueta oneLabel(bool spooler) {
     etq.usaSpoolImpressora = spooler;
     return etq;
 }
+
+// The operator's message boxes, modal as the real one is (an event loop of
+// its own on the GUI thread, the later ones inside the earlier): every box
+// stays up until `release` of them are up at once, or until the deadline,
+// so that a job that never gets its box cannot keep the test waiting.
+class HeldMessages : public FakeDialogs {
+public:
+    HeldMessages(int release, int deadlineMs) : m_release(release) {
+        QTimer::singleShot(deadlineMs, &m_context, [this] { releaseAll(); });
+    }
+    void standardMessage(const QString& text, int fontSize, bool playSound) override {
+        FakeDialogs::standardMessage(text, fontSize, playSound);
+        if (m_released)
+            return;
+        QEventLoop box;
+        m_boxes.push_back(&box);
+        m_mostAtOnce = std::max(m_mostAtOnce, static_cast<int>(m_boxes.size()));
+        if (static_cast<int>(m_boxes.size()) >= m_release) {
+            releaseAll();
+        } else {
+            // A real box posts events of its own as it shows (layout, paint),
+            // which lets the loop see the hand-overs queued meanwhile; a bare
+            // loop is not woken for those.
+            QMetaObject::invokeMethod(
+                &box, [] {}, Qt::QueuedConnection);
+            box.exec();
+        }
+        m_boxes.erase(std::find(m_boxes.begin(), m_boxes.end(), &box));
+    }
+    int mostAtOnce() const { return m_mostAtOnce; }
+
+private:
+    void releaseAll() {
+        m_released = true;
+        for (QEventLoop* box : m_boxes)
+            box->quit();
+    }
+
+    const int m_release;
+    QObject m_context;
+    std::vector<QEventLoop*> m_boxes;
+    bool m_released = false;
+    int m_mostAtOnce = 0;
+};
 
 class LabelJobOrder : public ::testing::Test {
 protected:
@@ -191,4 +240,48 @@ TEST_F(LabelJobOrder, TheJobsStepsAreServedWhileTheApplicationQuits) {
     TGeraEtiquetaTesteira::CriarEtq<TestJob>(oneLabel(false), false, std::make_shared<JobLog>(), steps);
     EXPECT_TRUE(LabelJobScheduler::instance().waitForIdle(20000));
     EXPECT_TRUE(stepOnGuiThread);
+}
+
+// Each spooler job's first step is a message (its box number could not be
+// drawn), which the operator leaves up: every job still gets its turn, more
+// of them than any fixed pool of threads would serve.
+TEST_F(LabelJobOrder, SpoolerJobsRunAtOnceWhileTheOthersWaitOnTheOperator) {
+    const int count = 20;
+    HeldMessages boxes(count, 20000);
+    std::vector<std::shared_ptr<JobLog>> logs;
+    TestJob::Steps steps;
+    steps.numero = [](TestJob&) { return QString(); };
+    for (int i = 0; i < count; ++i) {
+        TEtiqueta etq = oneLabel(true);
+        etq.numeroCaixa.clear();
+        logs.push_back(std::make_shared<JobLog>());
+        TGeraEtiquetaTesteira::CriarEtq<TestJob>(etq, false, logs.back(), steps);
+    }
+    ASSERT_TRUE(waitForJobs(60000));
+
+    EXPECT_EQ(boxes.mostAtOnce(), count);
+    ASSERT_EQ(boxes.texts().size(), count);
+    for (const QString& text : boxes.texts())
+        EXPECT_TRUE(text.startsWith(QStringLiteral("Número da caixa não gerado!"))) << text.toStdString();
+    for (const auto& log : logs)
+        EXPECT_TRUE(log->ended);
+}
+
+// A burst of jobs leaves no threads behind beyond the kept ones, and the
+// queue grows again for the next burst.
+TEST(LabelJobQueue, WorkersBeyondTheKeptOnesEndWhenIdleAndTheQueueGrowsAgain) {
+    LabelJobQueue queue(16, 2, std::chrono::milliseconds(20));
+    for (int burst = 0; burst < 2; ++burst) {
+        Gate gate;
+        std::atomic<int> running = 0;
+        for (int i = 0; i < 6; ++i)
+            queue.post([&] {
+                ++running;
+                gate.pass();
+            });
+        EXPECT_TRUE(eventually([&] { return running == 6; })) << "burst " << burst;
+        EXPECT_EQ(queue.workerCount(), 6);
+        gate.open();
+        EXPECT_TRUE(eventually([&] { return queue.workerCount() == 2; })) << "burst " << burst;
+    }
 }
