@@ -21,6 +21,13 @@ bool isEngineName(const QString& host) {
     return names.match(host).hasMatch();
 }
 
+std::optional<uint16_t> portNumber(const QString& digits) {
+    const int number = digits.toInt();
+    if (number < 1 || number > 65535)
+        return std::nullopt;
+    return static_cast<uint16_t>(number);
+}
+
 } // namespace
 
 QString NetworkAddress::text() const {
@@ -36,11 +43,11 @@ std::optional<NetworkAddress> networkAddress(const QString& port) {
     const auto m = form.match(port.trimmed());
     if (!m.hasMatch())
         return std::nullopt;
-    const int number = m.captured(3).toInt();
-    if (number < 1 || number > 65535)
+    const auto number = portNumber(m.captured(3));
+    if (!number)
         return std::nullopt;
     NetworkAddress address;
-    address.port = static_cast<uint16_t>(number);
+    address.port = *number;
     if (m.capturedLength(1) > 0) {
         address.host = m.captured(1);
         if (!isIpv6(address.host))
@@ -51,6 +58,19 @@ std::optional<NetworkAddress> networkAddress(const QString& port) {
             return std::nullopt;
     }
     return address;
+}
+
+std::optional<NetworkAddress> unbracketedIpv6(const QString& port) {
+    // Two colons at least, neither a bracket nor a slash; the port follows
+    // the last colon.
+    static const QRegularExpression form(QStringLiteral("^([^\\[\\]/\\\\]*:[^\\[\\]/\\\\]*):([0-9]{1,5})$"));
+    const auto m = form.match(port.trimmed());
+    if (!m.hasMatch() || !isIpv6(m.captured(1)))
+        return std::nullopt;
+    const auto number = portNumber(m.captured(2));
+    if (!number)
+        return std::nullopt;
+    return NetworkAddress{m.captured(1), *number};
 }
 
 } // namespace labels

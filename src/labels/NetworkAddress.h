@@ -28,4 +28,10 @@ struct NetworkAddress {
 // are ignored.
 std::optional<NetworkAddress> networkAddress(const QString& port);
 
+// The printer a port name means when it is an IPv6 address and a port written
+// without the brackets ("fd00::5:9100", "::1:9100"): nothing for any other
+// name. Such a name is no network printer, since the text cannot say where the
+// address ends, and no path either: the operator is told how to write it.
+std::optional<NetworkAddress> unbracketedIpv6(const QString& port);
+
 } // namespace labels

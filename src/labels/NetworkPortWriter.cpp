@@ -50,6 +50,9 @@ QString NetworkPortWriter::connectionFailure() const {
         return QStringLiteral("A impressora ") + printer +
                QStringLiteral(" não respondeu à consulta de estado em %1 ms !")
                    .arg(m_options.statusTimeoutMs);
+    case TcpConnection::Failure::OutOfTime:
+        return QStringLiteral("A impressora ") + printer +
+               QStringLiteral(" não recebeu a etiqueta inteira em %1 ms !").arg(m_options.labelTimeoutMs);
     case TcpConnection::Failure::None:
         break;
     }
@@ -59,6 +62,9 @@ QString NetworkPortWriter::connectionFailure() const {
 bool NetworkPortWriter::open() {
     m_failed = false;
     m_detail.clear();
+    // A printer that keeps taking a little of the label now and then never
+    // stalls; this bound ends its label all the same.
+    m_connection.limitTo(TcpConnection::Clock::now() + std::chrono::milliseconds(m_options.labelTimeoutMs));
     if (!m_connection.connect(m_address, m_options.connectTimeoutMs))
         return failed(connectionFailure());
     return true;

@@ -21,8 +21,23 @@ NetworkOptions networkOptions() {
     options.statusQuery = ModuleSettings::networkStatusQuery();
     options.statusTimeoutMs = ModuleSettings::networkStatusTimeoutMs();
     options.closeWaitMs = ModuleSettings::networkCloseWaitMs();
+    options.labelTimeoutMs = ModuleSettings::networkLabelTimeoutMs();
     return options;
 }
+
+// A port that is never opened: its every step fails with the reason.
+class RefusedWriter : public PortWriter {
+public:
+    explicit RefusedWriter(const QString& reason) : m_reason(reason) {}
+    bool open() override { return false; }
+    bool write(const QString&) override { return false; }
+    // The failure was told at the open; there is nothing to close.
+    bool close() override { return true; }
+    QString failureDetail() const override { return m_reason; }
+
+private:
+    QString m_reason;
+};
 } // namespace
 
 QString withFailureDetail(const QString& message, const PortWriter& writer) {
@@ -41,6 +56,10 @@ PortTarget portTarget(const QString& port, bool textDevice, const QByteArray& ch
             target.kind = PortTarget::Kind::Network;
             target.address = *address;
             target.network = networkOptions();
+        } else if (const auto unbracketed = unbracketedIpv6(target.path)) {
+            target.kind = PortTarget::Kind::Refused;
+            target.refusal = QStringLiteral("Escreva o endereço IPv6 da impressora entre colchetes: ") +
+                             unbracketed->text() + QStringLiteral(" !");
         }
     }
     target.charset = charset;
@@ -54,6 +73,8 @@ std::unique_ptr<PortWriter> makeRealPortWriter(const PortTarget& target) {
         return std::make_unique<TextDeviceWriter>(target.printer);
     case PortTarget::Kind::Network:
         return std::make_unique<NetworkPortWriter>(target.address, target.charset, target.network);
+    case PortTarget::Kind::Refused:
+        return std::make_unique<RefusedWriter>(target.refusal);
     case PortTarget::Kind::File:
         break;
     }

@@ -37,10 +37,11 @@ struct NetworkOptions {
     bool statusQuery = true;     // asking a ZPL printer's status before a label
     int statusTimeoutMs = 3000;  // its answer
     int closeWaitMs = 2000;      // the printer ending the connection after a label
+    int labelTimeoutMs = 120000; // the whole label, from connecting to its end
 };
 
 struct PortTarget {
-    enum class Kind { File, TextDevice, Network };
+    enum class Kind { File, TextDevice, Network, Refused };
     Kind kind = Kind::File;
     QString path;               // File: the device or file to open
     QString printer;            // TextDevice: the printer to print on
@@ -48,12 +49,14 @@ struct PortTarget {
     NetworkOptions network;     // Network: its bounds
     QByteArray charset;         // File, Network: the encoding of the bytes written ("UTF-8" or a code page)
     int writeTimeoutMs = 30000; // File: how long the port may take no data before the write fails
+    QString refusal;            // Refused: why the port is never opened, in the operator's words
 };
 
 // Where a port name is written to: the text printing device on the current
 // printer when textDevice; else the device of the module's port map, which
 // is a network printer when it is written HOST:PORT (see networkAddress: a
-// name of the map or a path never is one, though the map may name one), or
+// name of the map or a path never is one, though the map may name one), is
+// refused when it is an IPv6 address and a port without the brackets, or is
 // a device or file (nothing for a blank name). In charset, with the write
 // timeout and network bounds of the settings. Raises PrinterError for the
 // text device when there is no printer.

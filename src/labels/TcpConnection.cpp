@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <vector>
 
 #include <fcntl.h>
 #include <linux/sockios.h>
@@ -18,7 +21,7 @@ namespace labels {
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using Clock = TcpConnection::Clock;
 
 int msLeft(Clock::time_point deadline) {
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
@@ -46,6 +49,31 @@ Wait waitFor(int fd, short events, int timeoutMs) {
     }
 }
 
+// One address of the printer, copied out of the resolver's list.
+struct Endpoint {
+    sockaddr_storage address{};
+    socklen_t size = 0;
+};
+
+void append(const addrinfo* found, std::vector<Endpoint>& endpoints) {
+    for (const addrinfo* ai = found; ai; ai = ai->ai_next) {
+        if (ai->ai_addrlen > sizeof(sockaddr_storage))
+            continue;
+        Endpoint endpoint;
+        std::memcpy(&endpoint.address, ai->ai_addr, ai->ai_addrlen);
+        endpoint.size = ai->ai_addrlen;
+        endpoints.push_back(endpoint);
+    }
+}
+
+std::mutex g_lookupMutex;
+NameLookup g_lookup;
+
+NameLookup installedLookup() {
+    const std::lock_guard lock(g_lookupMutex);
+    return g_lookup;
+}
+
 // A name looked up with the C library's asynchronous resolver, so that the
 // wait has a bound: getaddrinfo() itself waits as long as the name service
 // takes.
@@ -58,7 +86,7 @@ struct Lookup {
 
 enum class Found { Yes, No, TimedOut };
 
-Found lookUp(const NetworkAddress& address, Clock::time_point deadline, addrinfo*& result) {
+Found resolve(const NetworkAddress& address, Clock::time_point deadline, addrinfo*& result) {
     auto lookup = std::make_unique<Lookup>();
     lookup->host = address.host.toUtf8();
     lookup->service = QByteArray::number(address.port);
@@ -95,6 +123,36 @@ Found lookUp(const NetworkAddress& address, Clock::time_point deadline, addrinfo
     return Found::Yes;
 }
 
+// The numeric addresses a test gave for the name, with the port.
+Found lookUpInstalled(const NameLookup& lookup, const NetworkAddress& address,
+                      std::vector<Endpoint>& endpoints) {
+    addrinfo hints{};
+    hints.ai_socktype = SOCK_STREAM;
+    hints.ai_flags = AI_NUMERICHOST | AI_NUMERICSERV;
+    const QByteArray service = QByteArray::number(address.port);
+    for (const QString& host : lookup(address.host)) {
+        addrinfo* found = nullptr;
+        if (getaddrinfo(host.toUtf8().constData(), service.constData(), &hints, &found) != 0)
+            continue;
+        append(found, endpoints);
+        freeaddrinfo(found);
+    }
+    return endpoints.empty() ? Found::No : Found::Yes;
+}
+
+// The host's addresses, in the resolver's order.
+Found lookUp(const NetworkAddress& address, Clock::time_point deadline, std::vector<Endpoint>& endpoints) {
+    if (const NameLookup installed = installedLookup())
+        return lookUpInstalled(installed, address, endpoints);
+    addrinfo* found = nullptr;
+    const Found result = resolve(address, deadline, found);
+    if (result == Found::Yes) {
+        append(found, endpoints);
+        freeaddrinfo(found);
+    }
+    return result;
+}
+
 } // namespace
 
 TcpConnection::~TcpConnection() {
@@ -106,42 +164,49 @@ bool TcpConnection::fail(Failure failure) {
     return false;
 }
 
+bool TcpConnection::timedOut(Failure failure, Clock::time_point deadline) {
+    return fail(m_end <= deadline ? Failure::OutOfTime : failure);
+}
+
 bool TcpConnection::connect(const NetworkAddress& address, int timeoutMs) {
     close();
     m_failure = Failure::None;
-    const auto deadline = after(timeoutMs);
-    addrinfo* found = nullptr;
-    switch (lookUp(address, deadline, found)) {
+    const auto own = after(timeoutMs);
+    const auto deadline = bounded(own);
+    std::vector<Endpoint> endpoints;
+    switch (lookUp(address, deadline, endpoints)) {
     case Found::No:
         return fail(Failure::HostNotFound);
     case Found::TimedOut:
-        return fail(Failure::LookupTimedOut);
+        return timedOut(Failure::LookupTimedOut, own);
     case Found::Yes:
         break;
     }
-    bool connected = false;
-    for (const addrinfo* ai = found; ai && !connected; ai = ai->ai_next) {
+    for (std::size_t i = 0; i < endpoints.size(); ++i) {
         const int left = msLeft(deadline);
-        if (left == 0) {
-            fail(Failure::ConnectTimedOut);
-            break;
+        if (left == 0)
+            return timedOut(Failure::ConnectTimedOut, own);
+        // Each address still to try gets an equal share of the time left, so
+        // that one that never answers leaves the others their turn; one that
+        // refuses passes its share on at once.
+        const int share = std::max(left / static_cast<int>(endpoints.size() - i), 1);
+        const Endpoint& endpoint = endpoints[i];
+        if (connectTo(reinterpret_cast<const sockaddr&>(endpoint.address), endpoint.size, share)) {
+            m_failure = Failure::None;
+            return true;
         }
-        connected = connectTo(*ai, left);
-        if (m_failure == Failure::ConnectTimedOut)
-            break;
     }
-    freeaddrinfo(found);
-    if (connected)
-        m_failure = Failure::None;
-    return connected;
+    // Why the last address failed; when it did not answer, it had all the
+    // time that was left.
+    return m_failure == Failure::ConnectTimedOut ? timedOut(Failure::ConnectTimedOut, own) : false;
 }
 
-bool TcpConnection::connectTo(const addrinfo& address, int timeoutMs) {
-    m_fd = ::socket(address.ai_family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+bool TcpConnection::connectTo(const sockaddr& address, unsigned addressSize, int timeoutMs) {
+    m_fd = ::socket(address.sa_family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (m_fd < 0)
         return fail(Failure::Unreachable);
     int error = 0;
-    if (::connect(m_fd, address.ai_addr, address.ai_addrlen) != 0) {
+    if (::connect(m_fd, &address, addressSize) != 0) {
         error = errno;
         if (error == EINPROGRESS) {
             switch (waitFor(m_fd, POLLOUT, timeoutMs)) {
@@ -175,6 +240,10 @@ bool TcpConnection::send(const QByteArray& bytes, int stallMs) {
     const char* data = bytes.constData();
     qsizetype left = bytes.size();
     while (left > 0) {
+        // A printer that takes a little now and then never stalls, but the
+        // label's time still ends.
+        if (Clock::now() >= m_end)
+            return fail(Failure::OutOfTime);
         // MSG_NOSIGNAL: a printer that went away is an error here, not a
         // SIGPIPE that ends the process.
         const ssize_t sent = ::send(m_fd, data, static_cast<size_t>(left), MSG_NOSIGNAL | MSG_DONTWAIT);
@@ -184,9 +253,10 @@ bool TcpConnection::send(const QByteArray& bytes, int stallMs) {
         } else if (sent < 0 && errno == EINTR) {
             continue;
         } else if (sent < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-            const Wait wait = waitFor(m_fd, POLLOUT, stallMs);
+            const auto stalled = after(stallMs);
+            const Wait wait = waitFor(m_fd, POLLOUT, msLeft(bounded(stalled)));
             if (wait == Wait::TimedOut)
-                return fail(Failure::Stalled);
+                return timedOut(Failure::Stalled, stalled);
             if (wait == Wait::Failed)
                 return fail(Failure::Closed);
         } else {
@@ -202,14 +272,16 @@ bool TcpConnection::receive(QByteArray& answer, const std::function<bool(const Q
     constexpr qsizetype kMaxAnswer = 64 * 1024;
     if (m_fd < 0)
         return false;
-    const auto deadline = after(timeoutMs);
+    const auto own = after(timeoutMs);
+    const auto deadline = bounded(own);
     char buffer[512];
     while (!complete(answer)) {
         if (answer.size() > kMaxAnswer)
             return fail(Failure::NoAnswer);
-        const Wait wait = waitFor(m_fd, POLLIN, msLeft(deadline));
+        const int left = msLeft(deadline);
+        const Wait wait = left == 0 ? Wait::TimedOut : waitFor(m_fd, POLLIN, left);
         if (wait == Wait::TimedOut)
-            return fail(Failure::NoAnswer);
+            return timedOut(Failure::NoAnswer, own);
         if (wait == Wait::Failed)
             return fail(Failure::Closed);
         const ssize_t got = ::recv(m_fd, buffer, sizeof buffer, MSG_DONTWAIT);
@@ -259,12 +331,14 @@ bool TcpConnection::finish(int stallMs, int closeWaitMs) {
             return fail(Failure::Closed);
         if (pending == 0 && ended)
             break;
-        const auto deadline = pending > 0 ? progress + std::chrono::milliseconds(stallMs)
-                                          : *drained + std::chrono::milliseconds(closeWaitMs);
-        const int left = msLeft(deadline);
+        // The end of the connection's time also ends the wait for the
+        // printer's end: it has every byte by then.
+        const auto own = pending > 0 ? progress + std::chrono::milliseconds(stallMs)
+                                     : *drained + std::chrono::milliseconds(closeWaitMs);
+        const int left = msLeft(bounded(own));
         if (left == 0) {
             if (pending > 0)
-                return fail(Failure::Stalled);
+                return timedOut(Failure::Stalled, own);
             break;
         }
         const int slice = pending > 0 || ended ? std::min(left, kSliceMs) : left;
@@ -300,6 +374,11 @@ void TcpConnection::close() {
     ::close(m_fd);
     m_fd = -1;
     m_finished = false;
+}
+
+void setNameLookup(NameLookup lookup) {
+    const std::lock_guard lock(g_lookupMutex);
+    g_lookup = std::move(lookup);
 }
 
 } // namespace labels

@@ -3,10 +3,13 @@
 #include "labels/NetworkAddress.h"
 
 #include <QByteArray>
+#include <QStringList>
 
+#include <algorithm>
+#include <chrono>
 #include <functional>
 
-struct addrinfo;
+struct sockaddr;
 
 namespace labels {
 
@@ -26,14 +29,19 @@ public:
         Stalled,         // the printer took no data for the stall time
         Closed,          // the printer ended or reset the connection early
         NoAnswer,        // what was asked for did not come in time
+        OutOfTime,       // the connection's whole time (limitTo) ran out
     };
+    using Clock = std::chrono::steady_clock;
 
     TcpConnection() = default;
     ~TcpConnection();
     TcpConnection(const TcpConnection&) = delete;
     TcpConnection& operator=(const TcpConnection&) = delete;
 
-    // Finds the host's addresses and connects to the first that answers,
+    // Every wait from now on ends by end at the latest; one that ends there
+    // fails with OutOfTime, whatever the step's own bound.
+    void limitTo(Clock::time_point end) { m_end = end; }
+    // Finds the host's addresses and tries them in turn until one answers,
     // all within timeoutMs.
     bool connect(const NetworkAddress& address, int timeoutMs);
     // Sends every byte; fails when the printer takes none for stallMs.
@@ -55,13 +63,25 @@ public:
 
 private:
     bool fail(Failure failure);
-    bool connectTo(const addrinfo& address, int timeoutMs);
+    // A wait that ran out, whose own bound was deadline: the step's failure,
+    // or OutOfTime when the connection's end came first.
+    bool timedOut(Failure failure, Clock::time_point deadline);
+    Clock::time_point bounded(Clock::time_point deadline) const { return std::min(deadline, m_end); }
+    bool connectTo(const sockaddr& address, unsigned addressSize, int timeoutMs);
     int unacknowledged() const;
     bool hasError() const;
 
     int m_fd = -1;
     bool m_finished = false;
     Failure m_failure = Failure::None;
+    Clock::time_point m_end = Clock::time_point::max();
 };
+
+// Tests only: the numeric addresses a host name has, in order, in place of
+// the name service (an empty function restores it): a name with an address
+// of each family cannot be had from the resolver without changing the
+// system's configuration.
+using NameLookup = std::function<QStringList(const QString& host)>;
+void setNameLookup(NameLookup lookup);
 
 } // namespace labels

@@ -210,6 +210,10 @@ int ModuleSettings::networkCloseWaitMs() {
     return atLeast(QStringLiteral("network/closeWaitMs"), 0, 2000);
 }
 
+int ModuleSettings::networkLabelTimeoutMs() {
+    return atLeast(QStringLiteral("network/labelTimeoutMs"), 1, 120000);
+}
+
 QByteArray ModuleSettings::codePage() {
     return setting(QStringLiteral("printing/codePage"), QStringLiteral("Windows-1252")).toString().toLatin1();
 }

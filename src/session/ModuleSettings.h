@@ -24,6 +24,8 @@ namespace session {
 //              statusTimeoutMs = how long its answer may take (3000)
 //              closeWaitMs = how long to wait after a label for the printer
 //              to end the connection (2000)
+//              labelTimeoutMs = how long a label may take as a whole, from
+//              connecting to the printer's end (120000)
 //   [printing] codePage = 8-bit code page of label files (Windows-1252)
 //              tempFolder = folder of label files (the user's runtime or
 //              cache folder + TOREL/)
@@ -54,6 +56,7 @@ public:
     static bool networkStatusQuery();
     static int networkStatusTimeoutMs();
     static int networkCloseWaitMs();
+    static int networkLabelTimeoutMs();
 
     static QByteArray codePage();
     static QString tempFolder();

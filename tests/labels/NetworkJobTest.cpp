@@ -121,4 +121,21 @@ TEST_F(NetworkJob, ALabelTheNetworkPrinterDoesNotTakeIsNotPrinted) {
     EXPECT_EQ(onGuiThread, 0);
 }
 
+TEST_F(NetworkJob, APrinterThatTakesTheLabelALittleAtATimeEndsAtTheLabelBound) {
+    // A label of 8 MB (2000 lines of 4000 characters, joined) to a printer
+    // that keeps taking it, a kilobyte every 10 ms, with a stall bound of a
+    // minute: only the label's bound can end it before the minute is out.
+    settings.set(QStringLiteral("network/writeTimeoutMs"), QStringLiteral("60000"));
+    settings.set(QStringLiteral("network/labelTimeoutMs"), QStringLiteral("500"));
+    const double layout = layouts->camposFixos(
+        QStringLiteral("select rpad('x', 4000, 'x') as caixa from generate_series(1, 2000)"),
+        {{1, 0, {{QStringLiteral("V"), QStringLiteral("CAIXA")}}}});
+    LoopbackPrinter printer(LoopbackPrinter::Mode::Trickle);
+    const auto log = runRender(printOnly(layout, printer.address(), QStringLiteral("6")));
+    EXPECT_EQ(log->impressoes(), std::vector<bool>({false}));
+    EXPECT_EQ(dialogs.texts(),
+              QStringList({"Problemas ao enviar dados para a impressora !\rA impressora " +
+                           printer.address() + " não recebeu a etiqueta inteira em 500 ms !"}));
+}
+
 } // namespace

@@ -8,6 +8,7 @@
 #include "labels/NetworkAddress.h"
 #include "labels/PortWriter.h"
 #include "labels/PrinterOutput.h"
+#include "labels/TcpConnection.h"
 #include "labels/ZplHostStatus.h"
 
 #include <QElapsedTimer>
@@ -147,18 +148,22 @@ TEST(NetworkSettings, ThePortMapAndTheSettingsMakeTheTarget) {
     const auto target = [](const char* port) { return portTarget(QLatin1String(port), false, "UTF-8"); };
     const auto bounds = [&] {
         const NetworkOptions o = target("etiquetas01:9100").network;
-        return QStringList{QString::number(o.connectTimeoutMs), QString::number(o.writeTimeoutMs),
+        return QStringList{QString::number(o.connectTimeoutMs),
+                           QString::number(o.writeTimeoutMs),
                            o.statusQuery ? QStringLiteral("status") : QStringLiteral("no status"),
-                           QString::number(o.statusTimeoutMs), QString::number(o.closeWaitMs)};
+                           QString::number(o.statusTimeoutMs),
+                           QString::number(o.closeWaitMs),
+                           QString::number(o.labelTimeoutMs)};
     };
-    EXPECT_EQ(bounds(), QStringList({"5000", "30000", "status", "3000", "2000"}));
+    EXPECT_EQ(bounds(), QStringList({"5000", "30000", "status", "3000", "2000", "120000"}));
     settings.set(QStringLiteral("ports/writeTimeoutMs"), QStringLiteral("12000"));
     EXPECT_EQ(bounds()[1], QStringLiteral("12000")) << "the ports' write timeout unless the network has one";
     settings.set(QStringLiteral("network/writeTimeoutMs"), QStringLiteral("400"));
     settings.set(QStringLiteral("network/connectTimeoutMs"), QStringLiteral("0"));
     settings.set(QStringLiteral("network/statusTimeoutMs"), QStringLiteral("uns 3 s"));
     settings.set(QStringLiteral("network/closeWaitMs"), QStringLiteral("0"));
-    EXPECT_EQ(bounds(), QStringList({"5000", "400", "status", "3000", "0"}));
+    settings.set(QStringLiteral("network/labelTimeoutMs"), QStringLiteral("900"));
+    EXPECT_EQ(bounds(), QStringList({"5000", "400", "status", "3000", "0", "900"}));
     for (const char* off : {"false", "No", "OFF", "0"}) {
         settings.set(QStringLiteral("network/statusQuery"), QLatin1String(off));
         EXPECT_EQ(bounds()[2], QStringLiteral("no status")) << off;
@@ -294,4 +299,75 @@ TEST_F(NetworkPort, AHostWithoutAnAddressIsThePortsError) {
     EXPECT_EQ(sendFile("^XA^XZ\r\n", port), 1);
     EXPECT_EQ(dialogs.texts(), QStringList({kOpenPort.arg(port) + detail}));
     EXPECT_EQ(sendText(QStringLiteral("^XA^XZ"), port), kOpenPort.arg(port) + detail);
+}
+
+// An IPv6 address and a port without the brackets cannot say where the
+// address ends: it is neither a printer nor a path, and the operator is shown
+// how to write it.
+TEST_F(NetworkPort, AnIpv6AddressWithoutBracketsIsRefusedWithTheFormToWrite) {
+    settings.set(QStringLiteral("ports/LPT2"), QStringLiteral("::1:9100"));
+    struct Case {
+        const char* port;
+        PortTarget::Kind kind;
+        const char* shown; // Network: the printer; Refused: the form to write; File: the path
+    };
+    const Case cases[] = {
+        {"fd00::5:9100", PortTarget::Kind::Refused, "[fd00::5]:9100"},
+        {"::1:9100", PortTarget::Kind::Refused, "[::1]:9100"},
+        {" fe80::1%eth0:6101 ", PortTarget::Kind::Refused, "[fe80::1%eth0]:6101"},
+        {"lpt2", PortTarget::Kind::Refused, "[::1]:9100"},
+        {"[fd00::5]:9100", PortTarget::Kind::Network, "[fd00::5]:9100"},
+        {"10.20.0.15:9100", PortTarget::Kind::Network, "10.20.0.15:9100"},
+        {"fd00::5", PortTarget::Kind::File, "fd00::5"},
+        {"fd00::5:70000", PortTarget::Kind::File, "fd00::5:70000"},
+        {"etiqueta::a:9100", PortTarget::Kind::File, "etiqueta::a:9100"},
+        {"/tmp/fd00::5:9100", PortTarget::Kind::File, "/tmp/fd00::5:9100"},
+        {"COM1:9600", PortTarget::Kind::File, "COM1:9600"},
+    };
+    const QString refusal = QStringLiteral("Escreva o endereço IPv6 da impressora entre colchetes: %1 !");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.port);
+        const PortTarget target = portTarget(QLatin1String(c.port), false, "UTF-8");
+        EXPECT_EQ(target.kind, c.kind);
+        const QString shown = QLatin1String(c.shown);
+        const QString actual = target.kind == PortTarget::Kind::Refused   ? target.refusal
+                               : target.kind == PortTarget::Kind::Network ? target.address.text()
+                                                                          : target.path;
+        EXPECT_EQ(actual, c.kind == PortTarget::Kind::Refused ? refusal.arg(shown) : shown);
+    }
+
+    const QString port = QStringLiteral("fd00::5:9100");
+    const QString detail = QLatin1Char('\r') + refusal.arg(QStringLiteral("[fd00::5]:9100"));
+    EXPECT_EQ(sendFile("^XA^XZ\r\n", port), 1);
+    EXPECT_EQ(dialogs.texts(), QStringList({kOpenPort.arg(port) + detail}));
+    EXPECT_EQ(sendText(QStringLiteral("^XA^XZ"), port), kConnection.arg(port) + detail);
+}
+
+// A name with an IPv6 address first and an IPv4 address after it: the
+// printer is reached over IPv4 when the IPv6 address refuses or never
+// answers, within the one connect bound the addresses share.
+TEST_F(NetworkPort, EachAddressOfTheNameIsTriedInTurnWithinTheConnectBound) {
+    struct NameLookupGuard {
+        NameLookupGuard() {
+            setNameLookup([](const QString& host) {
+                return host == QLatin1String("etiquetas-dupla") ? QStringList({"::1", "127.0.0.1"})
+                                                                : QStringList();
+            });
+        }
+        ~NameLookupGuard() { setNameLookup({}); }
+    } lookup;
+    using Mode = LoopbackPrinter::Mode;
+    for (const bool ipv6Answers : {false, true}) {
+        SCOPED_TRACE(ipv6Answers ? "IPv6 address never answers" : "IPv6 address refuses");
+        LoopbackPrinter printer;
+        printer.setStatusAnswer(kReady);
+        // On the IPv6 address of the same port: nothing, or a printer whose
+        // queue is full.
+        std::optional<LoopbackPrinter> ipv6;
+        if (ipv6Answers)
+            ipv6.emplace(Mode::Full, 0, "::1", printer.port());
+        const QString port = QStringLiteral("etiquetas-dupla:%1").arg(printer.port());
+        EXPECT_EQ(sendText(kZpl, port), QString());
+        EXPECT_EQ(printer.waitForConnections(1), QList<QByteArray>({"~HS" + kZpl.toUtf8() + "\r\n"}));
+    }
 }

@@ -17,7 +17,7 @@ namespace testsupport {
 
 namespace {
 
-// A socket bound to host on a free port.
+// A socket bound to host on port, or on a free port (then set) when it is 0.
 int boundSocket(const QString& host, uint16_t& port) {
     const bool v6 = host.contains(QLatin1Char(':'));
     const int fd = ::socket(v6 ? AF_INET6 : AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
@@ -28,11 +28,13 @@ int boundSocket(const QString& host, uint16_t& port) {
     if (v6) {
         auto* a = reinterpret_cast<sockaddr_in6*>(&storage);
         a->sin6_family = AF_INET6;
+        a->sin6_port = htons(port);
         inet_pton(AF_INET6, host.toLatin1().constData(), &a->sin6_addr);
         size = sizeof *a;
     } else {
         auto* a = reinterpret_cast<sockaddr_in*>(&storage);
         a->sin_family = AF_INET;
+        a->sin_port = htons(port);
         inet_pton(AF_INET, host.toLatin1().constData(), &a->sin_addr);
         size = sizeof *a;
     }
@@ -47,10 +49,10 @@ int boundSocket(const QString& host, uint16_t& port) {
 
 } // namespace
 
-LoopbackPrinter::LoopbackPrinter(Mode mode, qsizetype closeAfter, const char* host)
-    : m_mode(mode), m_closeAfter(closeAfter), m_host(QString::fromLatin1(host)) {
+LoopbackPrinter::LoopbackPrinter(Mode mode, qsizetype closeAfter, const char* host, uint16_t port)
+    : m_mode(mode), m_closeAfter(closeAfter), m_host(QString::fromLatin1(host)), m_port(port) {
     m_listener = boundSocket(m_host, m_port);
-    if (mode == Mode::Stall) {
+    if (mode == Mode::Stall || mode == Mode::Trickle) {
         // Inherited by the connections it takes: little room for a label
         // nobody reads.
         const int small = 4096;
@@ -146,12 +148,18 @@ void LoopbackPrinter::serveConnection(int fd) {
         size_t room = sizeof buffer;
         if (m_mode == Mode::CloseEarly)
             room = std::min(room, static_cast<size_t>(m_closeAfter - bytes.size()));
+        if (m_mode == Mode::Trickle)
+            room = std::min<size_t>(room, 1024);
         const ssize_t got = ::recv(fd, buffer, room, 0);
         if (got <= 0)
             break; // the end of the connection, or a reset
         bytes.append(buffer, got);
         if (m_mode == Mode::CloseEarly && bytes.size() >= m_closeAfter)
             break;
+        if (m_mode == Mode::Trickle) {
+            pollfd wake{m_wake[0], POLLIN, 0};
+            ::poll(&wake, 1, 10);
+        }
         if (!answered && bytes.startsWith("~HS")) {
             answered = true;
             std::optional<QByteArray> answer;

@@ -23,10 +23,12 @@ public:
         Stall,      // takes connections and never reads them (a small receive buffer)
         CloseEarly, // reads closeAfter bytes of a connection, then closes it
         Full,       // never takes a connection; its queue is full, so a new one gets no answer
+        Trickle,    // reads a kilobyte every 10 ms (a small receive buffer): slow, never at a standstill
     };
 
+    // On port, or on a free one when it is 0.
     explicit LoopbackPrinter(Mode mode = Mode::Print, qsizetype closeAfter = 0,
-                             const char* host = "127.0.0.1");
+                             const char* host = "127.0.0.1", uint16_t port = 0);
     ~LoopbackPrinter();
     LoopbackPrinter(const LoopbackPrinter&) = delete;
     LoopbackPrinter& operator=(const LoopbackPrinter&) = delete;
