@@ -5,6 +5,7 @@
 #include "labels/LeiturasDoTrabalho.h"
 #include "labels/PrinterOutput.h"
 #include "session/ModuleError.h"
+#include "session/ModuleSettings.h"
 #include "session/SharedRoutines.h"
 #include "session/StationRoutines.h"
 
@@ -188,7 +189,7 @@ bool TParametrosEtiquetaList::PrintLayout(const QString& porta, const QString& s
                                           const QString& codigo, const ModeloLayout& lido) const {
     for (const QString& texto : FillLayout(sqlFixa, layout, codigo, lido)) {
         SendToPrinterPort(texto, porta);
-        session::MarkLayoutUsed(kDataBase, layout);
+        session::MarkLayoutUsed(kDataBase, layout, session::ModuleSettings::lockTimeoutMs());
     }
     return true;
 }
