@@ -350,70 +350,138 @@ ResultTable Database::execute(const QString& text, const std::vector<Param>& par
     return execute(text.toUtf8(), params);
 }
 
+// The parameters as libpq takes them.
+struct Database::Bound {
+    explicit Bound(const std::vector<Param>& params) {
+        pg.reserve(params.size());
+        types.reserve(params.size());
+        values.reserve(params.size());
+        lengths.reserve(params.size());
+        formats.reserve(params.size());
+        for (const Param& p : params)
+            pg.push_back(toPgParam(p));
+        for (const PgParam& p : pg) {
+            types.push_back(p.oid);
+            values.push_back(p.isNull ? nullptr : p.bytes.constData());
+            lengths.push_back(static_cast<int>(p.bytes.size()));
+            formats.push_back(p.binary ? 1 : 0);
+        }
+    }
+    int count() const { return static_cast<int>(pg.size()); }
+
+    std::vector<PgParam> pg;
+    std::vector<unsigned> types;
+    std::vector<const char*> values;
+    std::vector<int> lengths, formats;
+};
+
 ResultTable Database::execute(const QByteArray& sql, const std::vector<Param>& params) {
+    return execute(sql, params, 0);
+}
+
+ResultTable Database::execute(const QByteArray& sql, const std::vector<Param>& params, int lockTimeoutMs) {
     auto g = lock();
     if (!m_conn)
         throw DbError(QStringLiteral("08003"), QStringLiteral("Database '%1' is not connected").arg(m_name),
                       {}, true);
     restoreLostSession();
 
-    std::vector<PgParam> pg;
-    pg.reserve(params.size());
-    for (const Param& p : params)
-        pg.push_back(toPgParam(p));
-    std::vector<unsigned> types;
-    std::vector<const char*> values;
-    std::vector<int> lengths, formats;
-    types.reserve(pg.size());
-    values.reserve(pg.size());
-    lengths.reserve(pg.size());
-    formats.reserve(pg.size());
-    for (const PgParam& p : pg) {
-        types.push_back(p.oid);
-        values.push_back(p.isNull ? nullptr : p.bytes.constData());
-        lengths.push_back(static_cast<int>(p.bytes.size()));
-        formats.push_back(p.binary ? 1 : 0);
+    const Bound bound(params);
+    ResultPtr r;
+    if (lockTimeoutMs > 0) {
+        r.reset(sendWithLockTimeout(sql, bound, lockTimeoutMs));
+    } else {
+        detail::noteStatement(sql.constData(), bound.count(), bound.types.data(), bound.values.data(),
+                              bound.lengths.data(), bound.formats.data());
+        r.reset(PQexecParams(m_conn, sql.constData(), bound.count(), bound.types.data(), bound.values.data(),
+                             bound.lengths.data(), bound.formats.data(), 0));
     }
-    const DateTextFormat dates = DateTextFormat::fromServer(PQparameterStatus(m_conn, "DateStyle"),
-                                                            PQparameterStatus(m_conn, "TimeZone"));
-    detail::noteStatement(sql.constData(), static_cast<int>(pg.size()), types.data(), values.data(),
-                          lengths.data(), formats.data());
-    ResultPtr r(PQexecParams(m_conn, sql.constData(), static_cast<int>(pg.size()), types.data(),
-                             values.data(), lengths.data(), formats.data(), 0));
     if (!r)
         raiseFromConnection(QStringLiteral("no result from the server"));
     const ExecStatusType status = PQresultStatus(r.get());
-    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK && status != PGRES_EMPTY_QUERY) {
-        const bool lost = PQstatus(m_conn) == CONNECTION_BAD;
-        QString state = field(r.get(), PG_DIAG_SQLSTATE);
-        QString message = field(r.get(), PG_DIAG_MESSAGE_PRIMARY);
-        if (message.isEmpty())
-            message = QString::fromUtf8(PQresultErrorMessage(r.get())).trimmed();
-        if (message.isEmpty())
-            message = QString::fromUtf8(PQerrorMessage(m_conn)).trimmed();
-        if (state.isEmpty())
-            state = lost ? QStringLiteral("08006") : QStringLiteral("XX000");
-        throw DbError(state, message, field(r.get(), PG_DIAG_MESSAGE_DETAIL), lost);
-    }
+    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK && status != PGRES_EMPTY_QUERY)
+        raiseFromResult(r.get());
+    return toTable(r.get(), sql);
+}
 
+// The limit and the statement go in one pipeline, so the limit costs no round
+// trip of its own. Up to the pipeline's sync both run in one transaction: the
+// open Transaction, or else one of their own that the sync commits (or rolls
+// back, with the statement's error) and that takes the limit with it.
+pg_result* Database::sendWithLockTimeout(const QByteArray& sql, const Bound& bound, int lockTimeoutMs) {
+    static const char* const kLimit = "SELECT set_config('lock_timeout', $1, true)";
+    const QByteArray limit = QByteArray::number(lockTimeoutMs) + "ms";
+    const char* const limitValues[] = {limit.constData()};
+    if (PQenterPipelineMode(m_conn) != 1)
+        raiseFromConnection(QStringLiteral("could not enter pipeline mode"));
+    detail::noteStatement(kLimit, 1, nullptr, limitValues, nullptr, nullptr);
+    detail::noteStatement(sql.constData(), bound.count(), bound.types.data(), bound.values.data(),
+                          bound.lengths.data(), bound.formats.data());
+    const bool sent =
+        PQsendQueryParams(m_conn, kLimit, 1, nullptr, limitValues, nullptr, nullptr, 0) == 1 &&
+        PQsendQueryParams(m_conn, sql.constData(), bound.count(), bound.types.data(), bound.values.data(),
+                          bound.lengths.data(), bound.formats.data(), 0) == 1 &&
+        PQpipelineSync(m_conn) == 1;
+    // Each statement's results end with a null; the sync's is one result.
+    // The statement's first result is its outcome, or the limit's when that
+    // failed (the statement is then skipped).
+    const auto firstResult = [this] {
+        ResultPtr first;
+        while (PGresult* r = PQgetResult(m_conn))
+            if (!first)
+                first.reset(r);
+            else
+                PQclear(r);
+        return first;
+    };
+    ResultPtr limitResult, result;
+    if (sent) {
+        limitResult = firstResult();
+        result = firstResult();
+        ResultPtr sync(PQgetResult(m_conn));
+    }
+    // A connection the server ended leaves the mode with its reset.
+    if (PQexitPipelineMode(m_conn) != 1 || !sent)
+        raiseFromConnection(QStringLiteral("the statement could not be sent"));
+    if (limitResult && PQresultStatus(limitResult.get()) != PGRES_TUPLES_OK)
+        raiseFromResult(limitResult.get());
+    return result.release();
+}
+
+[[noreturn]] void Database::raiseFromResult(const pg_result* result) {
+    const bool lost = PQstatus(m_conn) == CONNECTION_BAD;
+    QString state = field(result, PG_DIAG_SQLSTATE);
+    QString message = field(result, PG_DIAG_MESSAGE_PRIMARY);
+    if (message.isEmpty())
+        message = QString::fromUtf8(PQresultErrorMessage(result)).trimmed();
+    if (message.isEmpty())
+        message = QString::fromUtf8(PQerrorMessage(m_conn)).trimmed();
+    if (state.isEmpty())
+        state = lost ? QStringLiteral("08006") : QStringLiteral("XX000");
+    throw DbError(state, message, field(result, PG_DIAG_MESSAGE_DETAIL), lost);
+}
+
+ResultTable Database::toTable(const pg_result* result, const QByteArray& sql) {
     ResultTable out;
-    out.rowsAffected = QByteArray(PQcmdTuples(r.get())).toLongLong();
-    if (status != PGRES_TUPLES_OK)
+    out.rowsAffected = QByteArray(PQcmdTuples(const_cast<PGresult*>(result))).toLongLong();
+    if (PQresultStatus(result) != PGRES_TUPLES_OK)
         return out;
+    const DateTextFormat dates = DateTextFormat::fromServer(PQparameterStatus(m_conn, "DateStyle"),
+                                                            PQparameterStatus(m_conn, "TimeZone"));
     out.hasRows = true;
-    const int nf = PQnfields(r.get());
-    out.fields = resultFields(r.get(), sql);
-    const int nr = PQntuples(r.get());
+    const int nf = PQnfields(result);
+    out.fields = resultFields(result, sql);
+    const int nr = PQntuples(result);
     out.rows.reserve(nr);
     for (int row = 0; row < nr; ++row) {
         Row line;
         line.reserve(nf);
         for (int c = 0; c < nf; ++c) {
-            if (PQgetisnull(r.get(), row, c))
+            if (PQgetisnull(result, row, c))
                 line.emplace_back();
             else
-                line.push_back(fromPgText(out.fields[c], PQgetvalue(r.get(), row, c),
-                                          PQgetlength(r.get(), row, c), dates));
+                line.push_back(fromPgText(out.fields[c], PQgetvalue(result, row, c),
+                                          PQgetlength(result, row, c), dates));
         }
         out.rows.push_back(std::move(line));
     }

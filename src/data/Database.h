@@ -79,6 +79,13 @@ public:
     ResultTable execute(const QString& text, const std::vector<Param>& params);
     // The same with the text already in UTF-8 (a parsed statement keeps it so).
     ResultTable execute(const QByteArray& utf8, const std::vector<Param>& params);
+    // The same, waiting at most lockTimeoutMs for rows other sessions hold
+    // (0: as long as the session's own setting says); the wait's end is the
+    // server's lock timeout error (SQLSTATE 55P03). The limit is the
+    // transaction's: inside a Transaction it holds until that ends; outside
+    // one the statement runs in a short transaction of its own, which commits
+    // it as auto-commit would, so the session's setting never changes.
+    ResultTable execute(const QByteArray& utf8, const std::vector<Param>& params, int lockTimeoutMs);
     // Runs a statement without parameters (BEGIN, COMMIT...).
     void executeCommand(const QString& text);
 
@@ -92,6 +99,10 @@ private:
     FieldKind kindOf(unsigned oid);
     std::vector<FieldInfo> resultFields(const pg_result* result, const QByteArray& sql);
     [[noreturn]] void raiseFromConnection(const QString& fallback);
+    [[noreturn]] void raiseFromResult(const pg_result* result);
+    struct Bound;
+    pg_result* sendWithLockTimeout(const QByteArray& sql, const Bound& bound, int lockTimeoutMs);
+    ResultTable toTable(const pg_result* result, const QByteArray& sql);
     void restoreLostSession();
 
     QString m_name;

@@ -107,7 +107,7 @@ ResultTable Query::run() {
     Database& db = Database::get(m_databaseName);
     if (m_parsed->onlyComments)
         return {};
-    return db.execute(m_parsed->utf8, m_params);
+    return db.execute(m_parsed->utf8, m_params, m_lockTimeoutMs);
 }
 
 void Query::open() {

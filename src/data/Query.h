@@ -50,6 +50,10 @@ public:
     const std::vector<Param>& params() const { return m_params; }
 
     // --- running
+    // How long the statement may wait for rows other sessions hold (0, the
+    // default: as long as the session's setting says); see Database::execute.
+    void setLockTimeoutMs(int ms) { m_lockTimeoutMs = ms; }
+    int lockTimeoutMs() const { return m_lockTimeoutMs; }
     void open();
     void close();
     bool isOpen() const { return m_state != State::Inactive; }
@@ -139,6 +143,7 @@ private:
     State m_state = State::Inactive;
     QStringList m_updateSql[3];
     Database* m_registeredWith = nullptr;
+    int m_lockTimeoutMs = 0;
 };
 
 } // namespace data

@@ -6,6 +6,7 @@
 #include "labels/LeiturasDoTrabalho.h"
 #include "labels/PrinterOutput.h"
 #include "session/ModuleError.h"
+#include "session/ModuleSettings.h"
 #include "session/SharedRoutines.h"
 #include "session/StationRoutines.h"
 
@@ -192,7 +193,7 @@ bool TParametrosEtiquetaList::PrintLayout(const QString& porta, const QString& s
                                           const QString& codigo, const ModeloLayout& lido,
                                           const std::function<void()>& antesDeEnviar) const {
     for (const QString& texto : FillLayout(sqlFixa, layout, codigo, lido)) {
-        session::MarkLayoutUsed(kDataBase, layout);
+        session::MarkLayoutUsed(kDataBase, layout, session::ModuleSettings::lockTimeoutMs());
         if (antesDeEnviar)
             antesDeEnviar();
         SendToPrinterPort(texto, porta);

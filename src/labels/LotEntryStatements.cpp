@@ -116,10 +116,6 @@ QStringList insereLoteAbate() {
     };
 }
 
-QStringList limitaEsperaTravas() {
-    return {QStringLiteral("SELECT set_config('lock_timeout', :espera, true)")};
-}
-
 QStringList travaPrateleiras(Prateleira tipo) {
     // A fixed order, so that two assignments never wait for each other
     // crosswise. NO KEY UPDATE leaves slots free to be written meanwhile.

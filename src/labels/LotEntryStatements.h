@@ -24,10 +24,6 @@ QStringList insereLoteAbate();
 
 // --- shelf slots: product shelves (:sequencial_produto) or loose shelves
 enum class Prateleira { Produto, Avulsa };
-// How long the statements of the block's transaction wait for rows another
-// station holds (:espera, as "10000ms"); the session's own setting returns
-// with the transaction's end.
-QStringList limitaEsperaTravas();
 // Locks the shelves of the kind, so that assignments to them run one after
 // another.
 QStringList travaPrateleiras(Prateleira tipo);

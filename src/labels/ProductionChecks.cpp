@@ -4,6 +4,7 @@
 #include "data/NumericPicture.h"
 #include "data/Query.h"
 #include "data/Types.h"
+#include "labels/LockTimeout.h"
 #include "labels/ProductionCheckStatements.h"
 #include "labels/TracedReceptionBalance.h"
 #include "session/SharedRoutines.h"
@@ -239,6 +240,7 @@ void ProductionChecks::quantidadePlanejada() {
         conclui.setSql(checksql::concluiItem());
         conclui.setParam(QStringLiteral("id_item_tabela_pcp"), e.idItemTabelaPcp, ParamType::Float);
         conclui.setParam(QStringLiteral("sequencial_produto"), e.sequencialProduto, ParamType::Float);
+        limitaEspera(conclui);
         conclui.execSql();
         recusar = retorno;
     } catch (const std::exception& erro) {

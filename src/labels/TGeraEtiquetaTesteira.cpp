@@ -5,6 +5,7 @@
 #include "labels/GuiThread.h"
 #include "labels/LabelJobScheduler.h"
 #include "labels/LeiturasDoTrabalho.h"
+#include "labels/LockTimeout.h"
 #include "session/ModuleSettings.h"
 
 #include <chrono>
@@ -311,6 +312,7 @@ void TGeraEtiquetaTesteira::marcaSegundaVia(int valor) {
         QStringLiteral(" where numero_caixa = :numero_caixa"),
     });
     q.setParam(QStringLiteral("numero_caixa"), etiqueta.numeroCaixa, data::ParamType::String);
+    limitaEspera(q);
     q.execSql();
 }
 
@@ -325,6 +327,7 @@ void TGeraEtiquetaTesteira::registraSegundaVia() {
     q.setParam(QStringLiteral("ID_LOTE_ENTRADA"), etiqueta.idLoteEntrada, data::ParamType::Float);
     q.setParam(QStringLiteral("ID_MOTIVO_SEGUNDA_VIA"), etiqueta.idMotivoSegundaVia, data::ParamType::Float);
     q.setParam(QStringLiteral("ESTACAO"), etiqueta.nomeTerminal, data::ParamType::String);
+    limitaEspera(q);
     q.execSql();
 }
 

@@ -11,6 +11,7 @@
 #include "labels/LabelRendering.h"
 #include "labels/LayoutCamposFixos.h"
 #include "labels/LayoutParameters.h"
+#include "labels/LockTimeout.h"
 #include "labels/PrinterOutput.h"
 #include "session/ModuleError.h"
 #include "session/ModuleSettings.h"
@@ -131,7 +132,7 @@ bool TGeraEtiquetaTesteira::imprimeCamposFixos(const CabecalhoLayout& cabecalho,
     render.fechaArquivo();
     render.liberaConsultas();
     if (layout != 0)
-        session::MarkLayoutUsed(dataBaseNameThread, layout);
+        session::MarkLayoutUsed(dataBaseNameThread, layout, session::ModuleSettings::lockTimeoutMs());
     if (etiqueta.setaImpressaoClassificacaoFinalRastreabilidade && !etiqueta.cracha.trimmed().isEmpty())
         marcaRegistroAbateImpresso(etiqueta);
     // A file that could not be completed is not sent.
@@ -188,6 +189,7 @@ void TGeraEtiquetaTesteira::marcaRegistroAbateImpresso(TEtiqueta etq) {
                                         "   AND CODIGO_EMPRESA = :CODIGO_EMPRESA");
     const auto prepara = [&](data::Query& q, const QString& set, const QString& extra) {
         q.setSql(QStringList{QStringLiteral("UPDATE TOREL_PEC.REGISTRO_ABATE"), set, onde + extra});
+        limitaEspera(q);
         q.setParam(QStringLiteral("CRACHA"), etq.cracha, data::ParamType::String);
         q.setParam(QStringLiteral("DATA_ABATE"), naoNulo(etq.dataAbate, "Date"), data::ParamType::Date);
         q.setParam(QStringLiteral("CODIGO_EMPRESA"), naoNulo(etq.codigoEmpresa, "Double"),

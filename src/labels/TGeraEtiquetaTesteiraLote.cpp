@@ -13,6 +13,7 @@
 #include "data/Transaction.h"
 #include "labels/AbortSignal.h"
 #include "labels/GuiThread.h"
+#include "labels/LockTimeout.h"
 #include "labels/LotEntryStatements.h"
 #include "session/ModuleSettings.h"
 #include "session/SharedRoutines.h"
@@ -77,6 +78,7 @@ void marcaLoteReprocessado(const QString& db, const Variant& idLoteAnterior) {
         data::Query marca(db);
         marca.setSql(lotsql::marcaReprocessado());
         marca.setParam(QStringLiteral("id_lote_entrada"), idLoteAnterior, ParamType::Float);
+        limitaEspera(marca);
         marca.execSql();
 
         data::Query inclui(db);
@@ -93,6 +95,7 @@ void marcaLoteReprocessado(const QString& db, const Variant& idLoteAnterior) {
         copia("peso", ParamType::Float);
         copia("tipo_movimento", ParamType::Float);
         copia("especie_movimento", ParamType::String);
+        limitaEspera(inclui);
         inclui.open();
     }
     bloco.commit();
@@ -102,9 +105,9 @@ void marcaLoteReprocessado(const QString& db, const Variant& idLoteAnterior) {
 // transaction. The shelves of the kind stay locked until it commits, so a
 // second station waits and then sees this slot taken: two stations never
 // take one slot, and each gets the slot the rules give it. The wait has a
-// bound: rows held longer (by a session left open somewhere) end the block
-// with the server's lock timeout error, while this job holds the
-// connection's statement lock.
+// bound of its own, set with the first lock for the whole block: rows held
+// longer (by a session left open somewhere) end the block with the server's
+// lock timeout error, while this job holds the connection's statement lock.
 void ocupaPrateleira(const QString& db, lotsql::Prateleira tipo, double sequencialProduto,
                      const QString& numeroCaixa) {
     const auto consulta = [&](const QStringList& sql, data::Query& q) {
@@ -115,13 +118,8 @@ void ocupaPrateleira(const QString& db, lotsql::Prateleira tipo, double sequenci
     };
 
     data::Transaction bloco(data::Database::get(db));
-    data::Query espera(db);
-    espera.setSql(lotsql::limitaEsperaTravas());
-    espera.setParam(QStringLiteral("espera"),
-                    QString::number(session::ModuleSettings::shelfLockTimeoutMs()) + QStringLiteral("ms"),
-                    ParamType::String);
-    espera.open();
     data::Query trava(db);
+    trava.setLockTimeoutMs(session::ModuleSettings::shelfLockTimeoutMs());
     consulta(lotsql::travaPrateleiras(tipo), trava);
     data::Query cheia(db);
     consulta(lotsql::prateleiraCheia(tipo), cheia);
@@ -200,6 +198,7 @@ void TGeraEtiquetaTesteira::insereLoteEntrada() {
         p("PESO_RECIPIENTE", e.pesoRecipiente, ParamType::Float);
         p("ID_RECEPCAO_ORIGEM", nuloSeZero(e.idRecepcaoOrigem), ParamType::Float);
         p("ID_RASTREIO_ORIGEM", nuloSeZero(e.idRastreioOrigem), ParamType::Float);
+        limitaEspera(lote);
         lote.execSql();
 
         if (e.reprocessamento == 1) {
@@ -224,6 +223,7 @@ void TGeraEtiquetaTesteira::insereLoteEntrada() {
                 vincula.setSql(lotsql::vinculaEtiquetaInterna());
                 vincula.setParam(QStringLiteral("id_lote_entrada"), e.idLoteEntradaGerado, ParamType::Float);
                 vincula.setParam(QStringLiteral("ID_ETIQUETA_INTERNA"), id, ParamType::Float);
+                limitaEspera(vincula);
                 vincula.execSql();
             }
             if (aberta)
@@ -257,6 +257,7 @@ void TGeraEtiquetaTesteira::insereLoteEntrada() {
             producao.setParam(QStringLiteral("mensagem_erro"),
                               QStringLiteral("Gerado Lote Entrada (Saída de Produção)"), ParamType::String);
             producao.setParam(QStringLiteral("id_tabela_pcp"), e.idTabelaPcp, ParamType::Float);
+            limitaEspera(producao);
             producao.execSql();
         }
     } catch (const std::exception& erro) {
@@ -289,6 +290,7 @@ void TGeraEtiquetaTesteira::vinculaLoteAbate() {
                            ParamType::Float);
                 q.setParam(QStringLiteral("ID_LOTE_ENTRADA"), etiqueta.idLoteEntradaGerado, ParamType::Float);
                 q.setParam(QStringLiteral("ID_LOTE_ABATE"), item.loteAbate.idLoteAbate, ParamType::Float);
+                limitaEspera(q);
             };
             data::Transaction bloco(data::Database::get(db));
             data::Query soma(db);
@@ -341,6 +343,7 @@ void TGeraEtiquetaTesteira::cancelaLoteEntrada(const QString& motivo) {
         data::Query libera(db);
         libera.setSql(lotsql::liberaItemPrateleira());
         libera.setParam(QStringLiteral("id_lote_entrada"), idLote, ParamType::Float);
+        limitaEspera(libera);
         libera.execSql();
     }
 
@@ -353,6 +356,7 @@ void TGeraEtiquetaTesteira::cancelaLoteEntrada(const QString& motivo) {
         data::Query exclui(db);
         exclui.setSql(lotsql::excluiLoteEntrada());
         exclui.setParam(QStringLiteral("id_lote_entrada"), idLote, ParamType::Float);
+        limitaEspera(exclui);
         exclui.execSql();
         data::Query encerra(db);
         encerra.setSql(lotsql::encerraCancelamento());
@@ -365,10 +369,12 @@ void TGeraEtiquetaTesteira::cancelaLoteEntrada(const QString& motivo) {
         data::Query desmarca(db);
         desmarca.setSql(lotsql::desmarcaReprocessado());
         desmarca.setParam(QStringLiteral("id_lote_entrada"), etiqueta.idLoteAnteriorRep, ParamType::Float);
+        limitaEspera(desmarca);
         desmarca.execSql();
         data::Query movimento(db);
         movimento.setSql(lotsql::excluiUltimoMovimentoDoDia());
         movimento.setParam(QStringLiteral("id_lote_entrada"), etiqueta.idLoteAnteriorRep, ParamType::Float);
+        limitaEspera(movimento);
         movimento.execSql();
         bloco.commit();
     }

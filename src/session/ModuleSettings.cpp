@@ -255,6 +255,10 @@ int ModuleSettings::shelfLockTimeoutMs() {
     return atLeast(QStringLiteral("labels/shelfLockTimeoutMs"), 1, 10000);
 }
 
+int ModuleSettings::lockTimeoutMs() {
+    return atLeast(QStringLiteral("labels/lockTimeoutMs"), 1, 10000);
+}
+
 SettingsSnapshot::SettingsSnapshot() {
     cache().beginSnapshot();
 }

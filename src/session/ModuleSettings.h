@@ -37,6 +37,9 @@ namespace session {
 //              asked to end (45000)
 //              shelfLockTimeoutMs = how long a shelf assignment waits for
 //              the rows another station holds (10000)
+//              lockTimeoutMs = how long any other statement of a label job
+//              that writes or locks rows waits for rows another session
+//              holds (10000)
 class ModuleSettings {
 public:
     static QString filePath();
@@ -66,6 +69,7 @@ public:
     static int confirmPauseMs();
     static int exitWaitMs();
     static int shelfLockTimeoutMs();
+    static int lockTimeoutMs();
 };
 
 // While one lives on a thread, that thread does not look at the file again:

@@ -123,8 +123,9 @@ data::Variant LookupValue(const QString& table, const QString& column, const QSt
     return q.value(0);
 }
 
-void MarkLayoutUsed(const QString& databaseName, double layoutId) {
+void MarkLayoutUsed(const QString& databaseName, double layoutId, int lockTimeoutMs) {
     data::Query q(databaseName);
+    q.setLockTimeoutMs(lockTimeoutMs);
     q.setSql(QStringLiteral("SELECT pkg_layout_exp.setar_data_utilizacao(:id_layout_exp)"));
     q.setParam(QStringLiteral("id_layout_exp"), layoutId, data::ParamType::Float);
     q.open();

@@ -47,7 +47,8 @@ data::Variant LookupValue(const QString& table, const QString& column, const QSt
 QStringList LookupValueSql(const QString& table, const QString& column, const QString& keyColumn,
                            const QString& condition);
 
-// Records on the server that a label layout was used.
-void MarkLayoutUsed(const QString& databaseName, double layoutId);
+// Records on the server that a label layout was used, waiting at most
+// lockTimeoutMs for the layout's row (0: as long as the session says).
+void MarkLayoutUsed(const QString& databaseName, double layoutId, int lockTimeoutMs = 0);
 
 } // namespace session

@@ -2,13 +2,16 @@
 #include "TestDatabase.h"
 #include "data/DbError.h"
 #include "data/Query.h"
+#include "data/Transaction.h"
 
 #include <gtest/gtest.h>
 #include <libpq-fe.h>
+#include <unistd.h>
 
 #include <QTimeZone>
 
 #include <chrono>
+#include <functional>
 #include <future>
 #include <string>
 #include <thread>
@@ -210,4 +213,77 @@ TEST(Database, IsConnectedWaitsForTheThreadThatHoldsTheConnection) {
     holder.join();
     EXPECT_FALSE(connected.get());
     PQfinish(conn);
+}
+
+// A statement given a lock limit gives up on a row another session holds
+// with the server's lock timeout error. The limit is that statement's alone
+// (or its transaction's), never the session's, and outside a transaction the
+// statement still commits by itself, as any other does.
+TEST(Database, ALockLimitEndsTheWaitForAHeldRowAndLeavesTheSessionAsItWas) {
+    auto db = testsupport::openSuperuserDatabase(QStringLiteral("limite"));
+    auto other = testsupport::openSuperuserDatabase(QStringLiteral("segura"));
+    const QString table = QStringLiteral("public.limite_espera_%1").arg(::getpid());
+    const auto run = [](const QString& name, const QString& sql, int lockTimeoutMs = 0) {
+        Query q(name);
+        q.setSql(sql);
+        q.setLockTimeoutMs(lockTimeoutMs);
+        return q.execSql();
+    };
+    const auto show = [](const QString& name, const QString& sql) {
+        Query q(name);
+        q.setSql(sql);
+        q.open();
+        return q.value(0).toString();
+    };
+    run(QStringLiteral("limite"), QStringLiteral("CREATE TABLE %1 (id int PRIMARY KEY, v int)").arg(table));
+    run(QStringLiteral("limite"), QStringLiteral("INSERT INTO %1 VALUES (1, 0), (2, 0)").arg(table));
+    const QString update = QStringLiteral("UPDATE %1 SET v = v + 1 WHERE id = ").arg(table);
+    const auto failsWithLockTimeout = [&](const std::function<void()>& statement) {
+        try {
+            statement();
+        } catch (const DbError& e) {
+            return e.sqlState() == QLatin1String("55P03");
+        }
+        return false;
+    };
+    {
+        Transaction held(*other);
+        run(QStringLiteral("segura"), QStringLiteral("SELECT v FROM %1 WHERE id = 1 FOR UPDATE").arg(table));
+
+        EXPECT_TRUE(failsWithLockTimeout([&] { run(QStringLiteral("limite"), update + "1", 100); }));
+        EXPECT_EQ(run(QStringLiteral("limite"), update + "2", 100), 1);
+        EXPECT_EQ(show(QStringLiteral("segura"), QStringLiteral("SELECT v FROM %1 WHERE id = 2").arg(table)),
+                  "1")
+            << "committed by itself";
+        EXPECT_EQ(show(QStringLiteral("limite"), QStringLiteral("SHOW lock_timeout")), "0");
+
+        {
+            Transaction block(*db);
+            run(QStringLiteral("limite"), update + "2", 100);
+            EXPECT_TRUE(failsWithLockTimeout([&] { run(QStringLiteral("limite"), update + "1"); }))
+                << "the limit holds for the rest of the transaction";
+        }
+        EXPECT_EQ(show(QStringLiteral("limite"), QStringLiteral("SHOW lock_timeout")), "0");
+        EXPECT_EQ(show(QStringLiteral("segura"), QStringLiteral("SELECT v FROM %1 WHERE id = 2").arg(table)),
+                  "1")
+            << "rolled back with its transaction";
+    }
+    EXPECT_EQ(run(QStringLiteral("limite"), update + "1", 100), 1) << "the row once let go";
+
+    // A session the server ended under a limited statement is a lost
+    // connection, and the next statement opens it again.
+    const QString pid = show(QStringLiteral("limite"), QStringLiteral("SELECT pg_backend_pid()"));
+    run(QStringLiteral("segura"), QStringLiteral("SELECT pg_terminate_backend(%1)").arg(pid));
+    bool lost = false;
+    for (int i = 0; i < 50 && !lost; ++i) {
+        try {
+            run(QStringLiteral("limite"), update + "2", 100);
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        } catch (const DbError& e) {
+            lost = e.isConnectionLost();
+        }
+    }
+    EXPECT_TRUE(lost);
+    EXPECT_EQ(run(QStringLiteral("limite"), update + "2", 100), 1);
+    run(QStringLiteral("limite"), QStringLiteral("DROP TABLE %1").arg(table));
 }
