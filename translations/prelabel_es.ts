@@ -752,6 +752,14 @@
         <translation>&amp;Avisos de la visualización</translation>
     </message>
     <message>
+        <source>Ante&amp;rior</source>
+        <translation>Ante&amp;rior</translation>
+    </message>
+    <message>
+        <source>Pró&amp;xima</source>
+        <translation>Si&amp;guiente</translation>
+    </message>
+    <message>
         <source>A&amp;justar à janela</source>
         <translation>A&amp;justar a la ventana</translation>
     </message>
@@ -767,8 +775,8 @@
 <context>
     <name>prelabel::TF_VisualizaEtiqueta</name>
     <message>
-        <source>Etiqueta %1: %2</source>
-        <translation>Etiqueta %1: %2</translation>
+        <source>Etiqueta %1 de %2</source>
+        <translation>Etiqueta %1 de %2</translation>
     </message>
     <message>
         <source>Etiqueta como a impressora de %1 dpi a imprimiria. Nada foi impresso nem gravado.</source>

@@ -11,9 +11,9 @@ namespace labels {
 
 struct EtiquetaRenderizada {
     // Template layout: each row's filled template as the port receives it.
-    // Fixed-field layout: its text lines as the label file holds them (the
-    // port receives them joined, the spooler as they are); in direct mode the
-    // text as the port receives it.
+    // Fixed-field layout: the label file's lines joined as the port receives
+    // them, or the file as it is for a job through the spooler; in direct
+    // mode the text as the port receives it.
     QByteArray bytes;
     bool modelo = false; // a template (ZPL) layout
     QString resolucao;   // the station's printer resolution code

@@ -3,7 +3,9 @@
 #include "data/NumericPicture.h"
 #include "data/Query.h"
 #include "labels/EtiquetaZPL.h"
+#include "labels/PrinterOutput.h"
 #include "session/ModuleError.h"
+#include "session/ModuleSettings.h"
 
 #include <exception>
 
@@ -103,6 +105,9 @@ EtiquetaRenderizada renderLabel(const TEtiqueta& etiqueta, const QString& resolu
     if (resultado == LayoutCamposFixos::Resultado::SemLinhas)
         throw session::ModuleError(TextoSemLinhas(numero, render.parametros()));
     r.bytes = render.saida();
+    // The spooler takes the file as it is; a port gets its lines joined.
+    if (!direto && !etiqueta.usaSpoolImpressora)
+        r.bytes = labelFileOnPort(r.bytes, etiqueta.portaImpressora, session::ModuleSettings::codePage());
     // Text lines have no resolution of their own: drawn at the station's, or
     // at the smallest a label printer has.
     if (r.dpi == 0)

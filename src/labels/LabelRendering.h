@@ -20,7 +20,8 @@
 namespace labels {
 
 // Renders the primary layout of a record as an ordinary (not internal) label
-// job would print it, with the resolution code given (empty: the station's).
+// job would print it, with the resolution code given (empty: the station's):
+// the bytes its port or the spooler would receive (see EtiquetaRenderizada).
 // Runs the same statements as the job's printing step, on the job's
 // connection (the record's dataBaseName, else "data_base") and on
 // "Data_Base", so it sees what that connection's open transaction holds. The

@@ -1,5 +1,6 @@
 #include "labels/PrinterOutput.h"
 
+#include "labels/CodePage.h"
 #include "labels/PortWriter.h"
 #include "labels/PrinterSystem.h"
 
@@ -31,6 +32,22 @@ QStringList WriteToPort(PortWriter& writer, const QString& port, const QString& 
         failures << withFailureDetail(QStringLiteral("Problemas ao fechar a conexão com a impressora !"),
                                       writer);
     return failures;
+}
+
+QString joinLabelLines(const QByteArray& file, const CodePage& codePage) {
+    QString text = codePage.decode(file);
+    text.remove(QLatin1Char('\r'));
+    text.remove(QLatin1Char('\n'));
+    return text;
+}
+
+QByteArray labelFileOnPort(const QByteArray& file, const QString& port, const QByteArray& codePageName) {
+    const QString text = joinLabelLines(file, CodePage(codePageName));
+    if (text.isEmpty())
+        return {};
+    if (port.toUpper() == QLatin1String("GENERIC"))
+        return text.toUtf8();
+    return encodeText(text + QStringLiteral("\r\n"), codePageName);
 }
 
 void SendToPrinterPort(const QString& text, const QString& port) {

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
 #include <stdexcept>
 
 namespace labels {
+
+class CodePage;
 
 // A label that could not be sent to its port; the text is the operator's.
 class PrinterPortError : public std::runtime_error {
@@ -40,5 +43,15 @@ void SendToPrinterPort(const QString& text, const QString& port);
 // printer. Reports nothing; the result tells whether the spooler took the job.
 // Raises PrinterError only when there is no printer at all.
 bool SpoolRawJob(const QString& namePart, const QString& text);
+
+// A fixed-field label file as a port gets it: its lines read in the code
+// page and joined without separators.
+QString joinLabelLines(const QByteArray& file, const CodePage& codePage);
+
+// The bytes a port receives of a fixed-field label file: "GENERIC" (any
+// letter case) a raw job of the joined lines in UTF-8; every other port the
+// joined lines, a carriage return and a line feed, in the code page. Nothing
+// when the lines are empty. Raises CodePageError for an unknown code page.
+QByteArray labelFileOnPort(const QByteArray& file, const QString& port, const QByteArray& codePageName);
 
 } // namespace labels

@@ -51,10 +51,7 @@ int32_t TGeraEtiquetaTesteira::enviaArquivoPorta(const QString& arquivo, const Q
                            20);
         return 1;
     }
-    // The file's lines joined without separators.
-    QString conteudo = codePage->decode(bytes);
-    conteudo.remove(QLatin1Char('\r'));
-    conteudo.remove(QLatin1Char('\n'));
+    const QString conteudo = joinLabelLines(bytes, *codePage);
     if (conteudo.isEmpty())
         return disparaSomErro ? 1 : 0;
 

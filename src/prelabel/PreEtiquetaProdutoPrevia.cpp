@@ -13,23 +13,15 @@ namespace prelabel {
 namespace {
 
 // The stand-in pre-label is row 0: a sequence starts at 1, so no real
-// pre-label has it. Its number is written with as many zeros as the next
-// real id has digits, so that the label keeps its width; the alphanumeric id
-// is the server function's width (7) of zeros.
+// pre-label has it. Its box number is written as a real one's is, so that the
+// dialog names the number the label shows; the alphanumeric id is the server
+// function's width (7) of zeros.
 constexpr double kIdFicticio = 0;
 const QString kAlfaFicticio = QStringLiteral("0000000");
 
 // Two previews at once (two stations) both write row 0; the second waits for
 // the first's rollback, never longer than this.
 const QString kEsperaBloqueioMs = QStringLiteral("5000");
-
-QString numeroFicticio() {
-    data::Query q(QStringLiteral("Data_Base"));
-    q.setSql(sql::proximoIdPreEtiqueta());
-    q.open();
-    const QString proximo = numeroCaixa(q.value(QStringLiteral("PROXIMO")).toDouble());
-    return QString(proximo.size(), QLatin1Char('0'));
-}
 
 } // namespace
 
@@ -53,7 +45,7 @@ PreviaEtiqueta PreEtiquetaProdutoModel::visualiza(const Renderizador& renderiza)
     const data::Variant pecas = pecasAtuais();
     etq.qtdPC = pecas.toInt();
     PreviaEtiqueta previa;
-    etq.numeroCaixa = numeroFicticio();
+    etq.numeroCaixa = numeroCaixa(kIdFicticio);
     previa.ficticios.push_back({ValorFicticio::Tipo::NumeroPreEtiqueta, etq.numeroCaixa});
     data::Variant idAlfa;
     if (linha.idAlfanumerico) {

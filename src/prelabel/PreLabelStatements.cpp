@@ -220,13 +220,6 @@ QStringList idAlfanumerico() {
     return {QStringLiteral(" select torel_pcp.sequence_alphanumerico(:p_sequencia,7) sequencia from dual ")};
 }
 
-QStringList proximoIdPreEtiqueta() {
-    return {
-        QStringLiteral("select last_value + case when is_called then 1 else 0 end proximo"),
-        QStringLiteral("  from torel_pcp.sq_pre_etiqueta"),
-    };
-}
-
 QStringList limiteEsperaBloqueio() {
     return {QStringLiteral("select set_config('lock_timeout', :espera, true)")};
 }

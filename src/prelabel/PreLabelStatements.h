@@ -54,9 +54,6 @@ QStringList inserePreEtiqueta();
 //   :p_sequencia (number)
 QStringList idAlfanumerico();
 
-// The id the next pre-label will get, read without drawing it.
-QStringList proximoIdPreEtiqueta();
-
 // How long the statements of the current transaction wait for a row lock.
 //   :espera (text, milliseconds)
 QStringList limiteEsperaBloqueio();

@@ -16,32 +16,19 @@
 #include <QScrollBar>
 #include <QStyle>
 
-#include <algorithm>
-
 namespace prelabel {
 
 namespace {
 
-// Between two labels and around them, so that each label's edge shows.
+// Around the label, so that its edge shows.
 constexpr int kMargem = 16;
 const QColor kFundo(160, 160, 160);
 
-// The labels one below the other on a grey ground, each at its own size.
-QImage empilha(const QList<preview::LabelPicture>& etiquetas) {
-    int largura = 0;
-    int altura = kMargem;
-    for (const preview::LabelPicture& e : etiquetas) {
-        largura = std::max(largura, e.image.width());
-        altura += e.image.height() + kMargem;
-    }
-    QImage imagem(largura + 2 * kMargem, altura, QImage::Format_RGB32);
+QImage emoldura(const QImage& etiqueta) {
+    QImage imagem(etiqueta.size() + QSize(2 * kMargem, 2 * kMargem), QImage::Format_RGB32);
     imagem.fill(kFundo);
     QPainter p(&imagem);
-    int y = kMargem;
-    for (const preview::LabelPicture& e : etiquetas) {
-        p.drawImage(kMargem, y, e.image);
-        y += e.image.height() + kMargem;
-    }
+    p.drawImage(kMargem, kMargem, etiqueta);
     return imagem;
 }
 
@@ -55,22 +42,37 @@ TF_VisualizaEtiqueta::TF_VisualizaEtiqueta(const PreviaEtiqueta& previa, QWidget
     scrImagem->viewport()->installEventFilter(this);
     connect(btnAjustar, &QPushButton::clicked, this, framework::handler(this, [this] { ajusta(); }));
     connect(btnTamanhoReal, &QPushButton::clicked, this, framework::handler(this, [this] { tamanhoReal(); }));
+    connect(btnAnterior, &QPushButton::clicked, this,
+            framework::handler(this, [this] { mostraEtiqueta(m_atual - 1); }));
+    connect(btnProxima, &QPushButton::clicked, this,
+            framework::handler(this, [this] { mostraEtiqueta(m_atual + 1); }));
     connect(btnFechar, &QPushButton::clicked, this, &QDialog::accept);
-    desenha(previa.etiqueta.bytes, previa.etiqueta.dpi);
+    m_documento.emplace(previa.etiqueta.bytes, previa.etiqueta.dpi);
+    desenha();
     retranslate();
     resize(760, 620);
 }
 
-void TF_VisualizaEtiqueta::desenha(const QByteArray& bytes, int dpi) {
-    const preview::Preview desenho = preview::renderLabel(bytes, dpi);
+void TF_VisualizaEtiqueta::desenha() {
     m_avisos.clear();
-    for (const preview::Warning& w : desenho.warnings)
+    for (const preview::Warning& w : m_documento->warnings())
         m_avisos << w.text;
-    for (int i = 0; i < desenho.labels.size(); ++i)
-        for (const preview::Warning& w : desenho.labels[i].warnings)
-            m_avisos << (desenho.labels.size() > 1 ? tr("Etiqueta %1: %2").arg(i + 1).arg(w.text) : w.text);
-    if (!desenho.labels.isEmpty())
-        m_imagem = empilha(desenho.labels);
+    m_imagem = QImage(); // the last picture goes before the next is drawn
+    if (m_atual >= m_documento->size())
+        return;
+    const preview::LabelPicture etiqueta = m_documento->draw(m_atual);
+    ++m_desenhos;
+    for (const preview::Warning& w : etiqueta.warnings)
+        m_avisos << w.text;
+    m_imagem = emoldura(etiqueta.image);
+}
+
+void TF_VisualizaEtiqueta::mostraEtiqueta(qsizetype indice) {
+    if (indice < 0 || indice >= m_documento->size() || indice == m_atual)
+        return;
+    m_atual = indice;
+    desenha();
+    mostraPagina();
 }
 
 void TF_VisualizaEtiqueta::retranslate() {
@@ -85,6 +87,15 @@ void TF_VisualizaEtiqueta::retranslate() {
                          .arg(f.valor);
     lblFicticios->setText(ficticios.join(QLatin1Char('\n')));
     lblFicticios->setVisible(!ficticios.isEmpty());
+    mostraPagina();
+}
+
+void TF_VisualizaEtiqueta::mostraPagina() {
+    const qsizetype total = m_documento->size();
+    pnlPaginas->setVisible(total > 1);
+    lblPagina->setText(tr("Etiqueta %1 de %2").arg(m_atual + 1).arg(total));
+    btnAnterior->setEnabled(m_atual > 0);
+    btnProxima->setEnabled(m_atual + 1 < total);
     lstAvisos->clear();
     lstAvisos->addItems(m_avisos.isEmpty() ? QStringList{tr("Nenhum aviso.")} : m_avisos);
     mostraImagem();
@@ -129,8 +140,9 @@ bool TF_VisualizaEtiqueta::eventFilter(QObject* watched, QEvent* event) {
 
 void TF_VisualizaEtiqueta::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) {
-        // The preview's warnings come in the language of their drawing.
-        desenha(m_previa.etiqueta.bytes, m_previa.etiqueta.dpi);
+        // The preview's warnings come in the language of their reading and drawing.
+        m_documento.emplace(m_previa.etiqueta.bytes, m_previa.etiqueta.dpi);
+        desenha();
         retranslate();
     }
     QDialog::changeEvent(event);

@@ -40,4 +40,17 @@ struct ZplFont {
 // fonts A to H with DejaVu Sans Mono Bold in their cell sizes, magnified.
 ZplFont resolveZplFont(const FontSpec& spec);
 
+// The width of a text in the font, in dots.
+double textAdvance(const ZplFont& f, const QString& text);
+
+struct BlockLine {
+    QString text;
+    double indent = 0; // dots from the block's left edge
+};
+
+// The lines of a field block (^FB): "\&" starts a new line; words wrap at
+// the block's width; a word wider than the block is cut with a hyphen at its
+// edge; the second and later lines are indented by the hanging indent.
+QList<BlockLine> blockLines(const ZplFont& f, const QString& text, const FieldBlock& block);
+
 } // namespace preview

@@ -6,10 +6,33 @@
 // a QGuiApplication (the offscreen platform will do).
 
 #include "preview/PreviewTypes.h"
+#include "preview/ZplElements.h"
 
 #include <QByteArray>
 
 namespace preview {
+
+// A label input read once, each label drawn only when it is asked for: a
+// file of many labels then holds one picture at a time, not all of them.
+class LabelDocument {
+public:
+    // Raises std::invalid_argument for a resolution that is not supported.
+    LabelDocument(const QByteArray& bytes, int dpi);
+
+    bool zpl() const { return m_zpl; }
+    qsizetype size() const;
+    // index in [0, size()); the picture and its warnings, drawn anew.
+    LabelPicture draw(qsizetype index) const;
+    // About the input as a whole, outside any label.
+    const QList<Warning>& warnings() const { return m_warnings; }
+
+private:
+    int m_dpi;
+    bool m_zpl;
+    QByteArray m_textLines;      // a fixed-field layout's output, when it is one
+    QList<LabelLayout> m_labels; // ZPL: what each format draws, read in order
+    QList<Warning> m_warnings;
+};
 
 // The printer resolutions the templates are written for: 203, 300, 600 dpi.
 bool isSupportedDpi(int dpi);

@@ -48,58 +48,40 @@ ZplFont bitmapFont(const BitmapCell& cell, int height, int width) {
     return z;
 }
 
-struct Line {
-    QString text;
-    double indent = 0;
-};
-
-double advance(const ZplFont& f, const QString& s) {
-    return QFontMetricsF(f.font).horizontalAdvance(s) * f.xScale;
+// The longest start of word, at least one character, that fits in width with
+// a hyphen after it. A start grows wider with every character, so doubling
+// then halving finds it while measuring about twice the text the line holds:
+// a long word costs time in proportion to its length, not to its square.
+qsizetype fittingStart(const ZplFont& f, QStringView word, double width) {
+    const auto fits = [&](qsizetype n) {
+        return textAdvance(f, word.left(n).toString() + QLatin1Char('-')) <= width;
+    };
+    qsizetype fit = 1;  // fits, or is the one character a line always takes
+    qsizetype over = 2; // does not fit, once the doubling stops
+    while (over <= word.size() && fits(over)) {
+        fit = over;
+        over *= 2;
+    }
+    over = std::min(over, word.size() + 1);
+    while (over - fit > 1) {
+        const qsizetype middle = fit + (over - fit) / 2;
+        if (fits(middle))
+            fit = middle;
+        else
+            over = middle;
+    }
+    return fit;
 }
 
 // Breaks a word wider than the block: a hyphen at the block's edge, as the
 // printer does, the rest on the next lines.
-void breakWord(const ZplFont& f, QString word, double width, QList<Line>& lines, double indent) {
+void breakWord(const ZplFont& f, QStringView word, double width, QList<BlockLine>& lines, double indent) {
     while (!word.isEmpty()) {
-        qsizetype n = word.size();
-        while (n > 1 && advance(f, word.left(n) + QLatin1Char('-')) > width - indent)
-            --n;
+        const qsizetype n = fittingStart(f, word, width - indent);
         const bool rest = n < word.size();
-        lines << Line{word.left(n) + (rest ? QStringLiteral("-") : QString()), indent};
+        lines << BlockLine{word.left(n).toString() + (rest ? QStringLiteral("-") : QString()), indent};
         word = word.mid(n);
     }
-}
-
-// The lines of a field block: "\&" starts a new line; words wrap at the
-// block's width; the second and later lines are indented by the hanging indent.
-QList<Line> wrap(const ZplFont& f, const QString& text, const FieldBlock& block) {
-    QList<Line> lines;
-    QString unescaped = text;
-    unescaped.replace(QLatin1String("\\\\"), QChar(0xE000));
-    const QStringList paragraphs = unescaped.split(QLatin1String("\\&"));
-    for (const QString& paragraph : paragraphs) {
-        QString current;
-        auto indent = [&] { return lines.isEmpty() ? 0.0 : double(block.hangingIndent); };
-        for (const QString& word : paragraph.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-            const QString candidate = current.isEmpty() ? word : current + QLatin1Char(' ') + word;
-            if (advance(f, candidate) <= block.width - indent()) {
-                current = candidate;
-                continue;
-            }
-            if (!current.isEmpty())
-                lines << Line{current, indent()};
-            current.clear();
-            if (advance(f, word) <= block.width - indent())
-                current = word;
-            else
-                breakWord(f, word, block.width, lines, indent());
-        }
-        if (!current.isEmpty() || paragraph.trimmed().isEmpty())
-            lines << Line{current, indent()};
-    }
-    for (Line& line : lines)
-        line.text.replace(QChar(0xE000), QLatin1Char('\\'));
-    return lines;
 }
 
 void drawRun(const PaintContext& ctx, const ZplFont& f, const QTransform& field, double x, double baseline,
@@ -112,23 +94,23 @@ void drawRun(const PaintContext& ctx, const ZplFont& f, const QTransform& field,
 }
 
 // A justified line: the words spread so that the line fills the block.
-void drawJustified(const PaintContext& ctx, const ZplFont& f, const QTransform& field, const Line& line,
+void drawJustified(const PaintContext& ctx, const ZplFont& f, const QTransform& field, const BlockLine& line,
                    double width, double baseline) {
     const QStringList words = line.text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     double used = 0;
     for (const QString& w : words)
-        used += advance(f, w);
+        used += textAdvance(f, w);
     const double gap = words.size() > 1 ? (width - line.indent - used) / (words.size() - 1) : 0;
     double x = line.indent;
     for (const QString& w : words) {
         drawRun(ctx, f, field, x, baseline, w);
-        x += advance(f, w) + gap;
+        x += textAdvance(f, w) + gap;
     }
 }
 
 QRectF paintBlock(const PaintContext& ctx, const ZplFont& f, const TextField& field) {
     const FieldBlock& block = *field.block;
-    QList<Line> lines = wrap(f, field.text, block);
+    const QList<BlockLine> lines = blockLines(f, field.text, block);
     const double lineHeight = f.height + block.lineSpacing;
     const QSizeF size(block.width, block.maxLines * lineHeight - block.lineSpacing);
     const QPointF typeset(0, (block.maxLines - 1) * lineHeight + f.baseline);
@@ -141,9 +123,9 @@ QRectF paintBlock(const PaintContext& ctx, const ZplFont& f, const TextField& fi
                 .arg(lines.size())
                 .arg(block.maxLines));
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        const Line& line = lines[i];
+        const BlockLine& line = lines[i];
         const double baseline = std::min<qsizetype>(i, block.maxLines - 1) * lineHeight + f.baseline;
-        const double free = block.width - line.indent - advance(f, line.text);
+        const double free = block.width - line.indent - textAdvance(f, line.text);
         const bool last = i + 1 == lines.size();
         switch (block.justification) {
         case 'C':
@@ -166,6 +148,40 @@ QRectF paintBlock(const PaintContext& ctx, const ZplFont& f, const TextField& fi
 }
 
 } // namespace
+
+double textAdvance(const ZplFont& f, const QString& text) {
+    return QFontMetricsF(f.font).horizontalAdvance(text) * f.xScale;
+}
+
+QList<BlockLine> blockLines(const ZplFont& f, const QString& text, const FieldBlock& block) {
+    QList<BlockLine> lines;
+    QString unescaped = text;
+    unescaped.replace(QLatin1String("\\\\"), QChar(0xE000));
+    const QStringList paragraphs = unescaped.split(QLatin1String("\\&"));
+    for (const QString& paragraph : paragraphs) {
+        QString current;
+        auto indent = [&] { return lines.isEmpty() ? 0.0 : double(block.hangingIndent); };
+        for (const QString& word : paragraph.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            const QString candidate = current.isEmpty() ? word : current + QLatin1Char(' ') + word;
+            if (textAdvance(f, candidate) <= block.width - indent()) {
+                current = candidate;
+                continue;
+            }
+            if (!current.isEmpty())
+                lines << BlockLine{current, indent()};
+            current.clear();
+            if (textAdvance(f, word) <= block.width - indent())
+                current = word;
+            else
+                breakWord(f, word, block.width, lines, indent());
+        }
+        if (!current.isEmpty() || paragraph.trimmed().isEmpty())
+            lines << BlockLine{current, indent()};
+    }
+    for (BlockLine& line : lines)
+        line.text.replace(QChar(0xE000), QLatin1Char('\\'));
+    return lines;
+}
 
 ZplFont resolveZplFont(const FontSpec& spec) {
     ZplFont z;
@@ -199,7 +215,7 @@ QRectF paintText(const PaintContext& ctx, const TextField& field) {
     if (field.block) {
         area = paintBlock(ctx, f, field);
     } else {
-        const QSizeF size(advance(f, field.text), f.height);
+        const QSizeF size(textAdvance(f, field.text), f.height);
         const QTransform t = placementTransform(ctx.element.at, size, QPointF(0, f.baseline));
         drawRun(ctx, f, t, 0, f.baseline, field.text);
         area = t.mapRect(QRectF(QPointF(0, 0), size));

@@ -24,16 +24,6 @@ QString n(double id) {
     return QString::number(static_cast<qint64>(id));
 }
 
-// What the port receives of a fixed-field label file: its lines joined, then
-// one line break.
-QByteArray juntas(QByteArray linhas) {
-    return linhas.replace("\r\n", "") + "\r\n";
-}
-
-QByteArray mesmos(const QByteArray& bytes) {
-    return bytes;
-}
-
 class Rendering : public LayoutJobTest {
 protected:
     // Renders and checks that no trace is left: no port output, no label
@@ -52,7 +42,6 @@ TEST_F(Rendering, GivesTheBytesTheJobSendsToThePort) {
     struct Case {
         const char* name;
         std::function<double(TestLayouts&)> layout;
-        std::function<QByteArray(QByteArray)> naPorta;
         bool modelo;
     };
     const Case cases[] = {
@@ -61,21 +50,21 @@ TEST_F(Rendering, GivesTheBytesTheJobSendsToThePort) {
              return l.modelo(QStringLiteral("select :NUMERO_CAIXA as numero, 'Ação' as texto from dual"),
                              QStringLiteral("^XA^FO10,10^FD<<NUMERO>> <<TEXTO>>^FS^XZ"));
          },
-         mesmos, true},
+         true},
         {"fixed-field lines",
          [](TestLayouts& l) {
              return l.camposFixos(
                  QStringLiteral("select :NUMERO_CAIXA as numero, 'Ação' as texto from dual"),
                  {{1, 1, {{"C", "CAIXA", {}, 8}, {"V", "NUMERO", {}, 6}}}, {2, 0, {{"V", "TEXTO"}}}});
          },
-         juntas, false},
+         false},
         {"fixed-field direct mode",
          [](TestLayouts& l) {
              return l.camposFixos(
                  QStringLiteral("select :NUMERO_CAIXA as numero, '41004200' as hex from dual"),
                  {{1, 0, {{"V", "NUMERO"}, {"U", "HEX"}}}});
          },
-         mesmos, false},
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -87,7 +76,7 @@ TEST_F(Rendering, GivesTheBytesTheJobSendsToThePort) {
         EXPECT_TRUE(r.bytes.contains("42"));
 
         runRender(etq);
-        EXPECT_EQ(readFile(port()), c.naPorta(r.bytes)) << "the job's own output";
+        EXPECT_EQ(readFile(port()), r.bytes) << "the job's own output";
         EXPECT_TRUE(layouts->usado(etq.idLayoutImpressao)) << "the job, unlike the rendering, marks it";
         QFile::remove(port());
     }

@@ -3,6 +3,7 @@
 #include "session/LanguageDispatcher.h"
 
 #include <QCoreApplication>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -48,6 +49,7 @@ TEST(VisualizaEtiqueta, ListsWhatThePictureMayNotShowInTheSessionsLanguage) {
     prelabel::TF_VisualizaEtiqueta d(previa);
     EXPECT_EQ(d.imagem().size(), QSize(600 + 32, 300 + 32))
         << "the label at one pixel per dot, with a margin";
+    EXPECT_TRUE(d.pnlPaginas->isHidden()) << "one label: no page control";
     struct Case {
         int language;
         QString titulo, fechar, ficticio, aviso;
@@ -67,4 +69,49 @@ TEST(VisualizaEtiqueta, ListsWhatThePictureMayNotShowInTheSessionsLanguage) {
         EXPECT_TRUE(d.avisos()[0].startsWith(c.aviso)) << d.avisos()[0].toStdString();
         EXPECT_EQ(d.lstAvisos->item(0)->text(), d.avisos()[0]);
     }
+}
+
+// A file of several labels: one shown at a time, each drawn when it is shown
+// and not kept once another is, with the warnings of the one shown; the page
+// control works from the keyboard and the dialog fits a 1024x768 screen.
+TEST(VisualizaEtiqueta, ShowsOneLabelAtATimeDrawnWhenShown) {
+    prelabel::PreviaEtiqueta previa;
+    previa.etiqueta.bytes = "^XA^PW400^LL300^FO10,10^FDa^FS^XZ\r\n"
+                            "^XA^PW500^LL300^FO10,10^FDb^FS^ZZ^XZ\r\n"
+                            "^XA^PW600^LL300^FO10,10^FDc^FS^XZ\r\n";
+    previa.etiqueta.modelo = true;
+    previa.etiqueta.dpi = 203;
+    prelabel::TF_VisualizaEtiqueta d(previa);
+    EXPECT_LE(d.minimumSizeHint().width(), 1024);
+    EXPECT_LE(d.minimumSizeHint().height(), 768);
+    EXPECT_TRUE(d.btnProxima->focusPolicy() & Qt::TabFocus);
+
+    struct Passo {
+        QPushButton* botao; // pressed with the space bar; none: as opened
+        int largura;        // of the label shown, in dots
+        QString pagina;
+        bool aviso; // the label's own: ^ZZ
+        bool anterior, proxima;
+        int desenhos;
+    };
+    const Passo passos[] = {
+        {nullptr, 400, "Etiqueta 1 de 3", false, false, true, 1},
+        {d.btnProxima, 500, "Etiqueta 2 de 3", true, true, true, 2},
+        {d.btnProxima, 600, "Etiqueta 3 de 3", false, true, false, 3},
+        {d.btnAnterior, 500, "Etiqueta 2 de 3", true, true, true, 4},
+    };
+    for (const Passo& p : passos) {
+        SCOPED_TRACE(p.pagina.toStdString());
+        if (p.botao) {
+            p.botao->setFocus();
+            QTest::keyClick(p.botao, Qt::Key_Space);
+        }
+        EXPECT_EQ(d.imagem().size(), QSize(p.largura + 32, 300 + 32));
+        EXPECT_EQ(d.lblPagina->text(), p.pagina);
+        EXPECT_EQ(d.avisos().size(), p.aviso ? 1 : 0);
+        EXPECT_EQ(d.btnAnterior->isEnabled(), p.anterior);
+        EXPECT_EQ(d.btnProxima->isEnabled(), p.proxima);
+        EXPECT_EQ(d.desenhos(), p.desenhos) << "each label drawn when shown, none kept";
+    }
+    EXPECT_FALSE(d.pnlPaginas->isHidden());
 }

@@ -103,13 +103,11 @@ protected:
         return q.text(coluna);
     }
 
-    // The stand-in number: zeros as many as the next pre-label id has digits.
-    QString zerosDoProximoId() {
-        const double proximo =
-            valor(QStringLiteral("SELECT last_value + CASE WHEN is_called THEN 1 ELSE 0 END FROM "
-                                 "torel_pcp.sq_pre_etiqueta"))
-                .toDouble();
-        return QString(numeroCaixa(proximo).size(), QLatin1Char('0'));
+    // Real pre-label ids of two digits and more, as in a plant: a stand-in
+    // number written other than the label writes it would show then.
+    void idsDeDoisDigitos() {
+        exec(QStringLiteral("SELECT setval('torel_pcp.sq_pre_etiqueta', greatest(last_value, 41))"
+                            " FROM torel_pcp.sq_pre_etiqueta"));
     }
 
     int renderizacoes = 0;
@@ -152,8 +150,8 @@ TEST_F(PreviaProduto, DrawsTheLabelOfTheCurrentProductAsTheLayoutsQueryGivesIt) 
     ASSERT_EQ(model.Q_QtdePecas.recordCount(), 2);
     model.Q_QtdePecas.moveTo(1);
     const int pecas = model.Q_QtdePecas.value(QStringLiteral("QUANTIDADE_PECAS")).toInt();
+    idsDeDoisDigitos();
     const Estado antes = estado();
-    const QString zeros = zerosDoProximoId();
 
     const PreviaEtiqueta previa = model.visualiza(renderiza());
     ASSERT_FALSE(previa.aviso) << previa.aviso->toStdString();
@@ -161,7 +159,7 @@ TEST_F(PreviaProduto, DrawsTheLabelOfTheCurrentProductAsTheLayoutsQueryGivesIt) 
     EXPECT_TRUE(iniciador.registros.empty()) << "no job started";
     ASSERT_EQ(previa.ficticios.size(), 2u);
     EXPECT_EQ(previa.ficticios[0].tipo, ValorFicticio::Tipo::NumeroPreEtiqueta);
-    EXPECT_EQ(previa.ficticios[0].valor, zeros);
+    EXPECT_EQ(previa.ficticios[0].valor, QStringLiteral("0")) << "as the label shows it";
     EXPECT_EQ(previa.ficticios[1].tipo, ValorFicticio::Tipo::IdAlfanumerico);
     EXPECT_EQ(previa.ficticios[1].valor, QStringLiteral("0000000"));
 
@@ -171,6 +169,8 @@ TEST_F(PreviaProduto, DrawsTheLabelOfTheCurrentProductAsTheLayoutsQueryGivesIt) 
     const QString zpl = QString::fromUtf8(etiqueta.bytes);
     EXPECT_TRUE(zpl.contains(QStringLiteral("^FDPeças: %1^FS").arg(pecas))) << zpl.toStdString();
     EXPECT_TRUE(zpl.contains(QStringLiteral("^FD0000000^FS"))) << "the alphanumeric stand-in";
+    EXPECT_TRUE(zpl.contains(QStringLiteral("^FDPré-etiqueta Nº %1^FS").arg(previa.ficticios[0].valor)))
+        << zpl.toStdString();
     const preview::Preview p = preview::renderLabel(etiqueta.bytes, etiqueta.dpi);
     ASSERT_EQ(p.labels.size(), 1);
     EXPECT_EQ(previewtest::warningKeys(p), std::vector<std::string>{});
@@ -200,12 +200,15 @@ TEST_F(PreviaProduto, TheStandInRowNeverOutlivesThePreview) {
     EXPECT_EQ(estado(), antes);
 }
 
-// Line B's fixed-field layout: its text lines, drawn as lines.
-TEST_F(PreviaProduto, AFixedFieldLayoutShowsItsTextLines) {
+// Line B's fixed-field layout: what its port receives, the file's lines
+// joined into one, drawn as that one line; its number is the one the dialog
+// names.
+TEST_F(PreviaProduto, AFixedFieldLayoutShowsWhatItsPortReceives) {
     exec(QStringLiteral("UPDATE torel_pcp.linha_producao SET id_layout_pre_etq_produto = 1"
                         " WHERE id_linha_producao = :b + 1"));
     lista(kNormal, 1);
     selecao.valor.idLayoutProduto = 1.0;
+    idsDeDoisDigitos();
     const Estado antes = estado();
 
     const PreviaEtiqueta previa = model.visualiza(renderiza());
@@ -213,14 +216,16 @@ TEST_F(PreviaProduto, AFixedFieldLayoutShowsItsTextLines) {
     EXPECT_EQ(estado(), antes);
     ASSERT_EQ(previa.ficticios.size(), 1u) << "no alphanumeric ids on this line";
     EXPECT_FALSE(previa.etiqueta.modelo);
-    const QList<QByteArray> linhas = previa.etiqueta.bytes.split('\n');
-    ASSERT_EQ(linhas.size(), 4) << previa.etiqueta.bytes.toStdString();
-    EXPECT_TRUE(linhas[0].startsWith("PRE-ETIQUETA  0         T")) << linhas[0].toStdString();
-    EXPECT_EQ(linhas[1], "Teste por peso - 20,000 KG\r");
-    EXPECT_TRUE(linhas[2].contains(" Fam\xedlia: Cortes Traseiros")) << "in the code page";
-    const preview::Preview p = preview::renderLabel(previa.etiqueta.bytes, previa.etiqueta.dpi);
+    const QByteArray& bytes = previa.etiqueta.bytes;
+    EXPECT_EQ(bytes.count("\r\n"), 1) << bytes.toStdString();
+    EXPECT_TRUE(bytes.endsWith("\r\n"));
+    EXPECT_TRUE(bytes.startsWith("PRE-ETIQUETA  " + previa.ficticios[0].valor.toLatin1() + "         T"))
+        << bytes.toStdString();
+    EXPECT_TRUE(bytes.contains("Teste por peso - 20,000 KGEmiss\xe3o: ")) << "lines joined, in the code page";
+    EXPECT_TRUE(bytes.contains(" Fam\xedlia: Cortes Traseiros\r\n"));
+    const preview::Preview p = preview::renderLabel(bytes, previa.etiqueta.dpi);
     ASSERT_EQ(p.labels.size(), 1);
-    EXPECT_EQ(previewtest::inkRuns(p.labels[0].image, p.labels[0].image.rect()), 3);
+    EXPECT_EQ(previewtest::inkRuns(p.labels[0].image, p.labels[0].image.rect()), 1);
 }
 
 // Typed, not yet stored: the row stays as it is, at the station's resolution.

@@ -115,6 +115,53 @@ TEST(Placement, FieldBlocksWrapJustifyAndGrowUpFromABaseline) {
         << "text past the last line is printed over it, and said";
 }
 
+// A word wider than its block is cut at the block's edge line after line,
+// however long it is: each cut line is as full as a hyphen allows, and the
+// pieces give the word back.
+TEST(Placement, ALongWordFillsEveryLineOfItsBlock) {
+    const preview::ZplFont font = preview::resolveZplFont({'0', 30, 30});
+    const auto width = [&](const QString& text) { return preview::textAdvance(font, text); };
+    QString word;
+    for (int i = 0; word.size() < 10'000; ++i)
+        word += QChar(i % 2 ? u'a' + i % 26 : u'A' + i % 23); // wide and narrow letters
+    struct Case {
+        const char* name;
+        QString text;
+        int hangingIndent;
+        QStringList before; // whole lines ahead of the word
+    };
+    const Case cases[] = {
+        {"the word alone", word, 0, {}},
+        {"after a word, indented", QStringLiteral("Lote ") + word, 40, {QStringLiteral("Lote")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const preview::FieldBlock block{250, 400, 0, 'L', c.hangingIndent};
+        const QList<preview::BlockLine> lines = preview::blockLines(font, c.text, block);
+        ASSERT_GT(lines.size(), c.before.size() + 1);
+        const double room = 250 - (c.before.isEmpty() ? 0 : c.hangingIndent);
+        QString pieces;
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            const preview::BlockLine& line = lines[i];
+            if (i < c.before.size()) {
+                EXPECT_EQ(line.text, c.before[i]);
+                continue;
+            }
+            EXPECT_EQ(line.indent, 250 - room);
+            EXPECT_LE(width(line.text + (line.text.endsWith(u'-') ? "" : "-")), room) << i;
+            if (i + 1 < lines.size()) {
+                ASSERT_TRUE(line.text.endsWith(u'-')) << i;
+                const QString piece = line.text.chopped(1);
+                EXPECT_GT(width(piece + word[pieces.size() + piece.size()] + u'-'), room) << "line " << i;
+                pieces += piece;
+            } else {
+                pieces += line.text;
+            }
+        }
+        EXPECT_EQ(pieces, word);
+    }
+}
+
 TEST(Placement, TurnedTextKeepsItsOrigin) {
     const QRect normal = inkBounds(single("^XA^FO100,100^A0N,40,40^FDHELLO^FS^XZ").image);
     for (const char* o : {"R", "I", "B"}) {
