@@ -73,6 +73,7 @@ TEST_F(JobReads, ATemplateJobReadsItsLayoutCompanyAndStationOnce) {
         {"torel_pcp.linha_producao", 1},   // the line's company
         {"FROM DUAL", 3},                  // the data query, per label
         {"setar_data_utilizacao", 3},      // the layout's use, per label
+        {"set_config('lock_timeout'", 3},  // with its bound on the row lock
     };
     int total = 0;
     for (const auto& [piece, n] : expected) {
@@ -93,7 +94,9 @@ TEST_F(JobReads, AFixedFieldJobReadsItsLayoutAndFieldsOnce) {
     EXPECT_EQ(sent.count("layout_exp_registro"), 1);
     EXPECT_EQ(sent.count("FROM (\n"), 3) << "the render query, per label";
     EXPECT_EQ(sent.count("setar_data_utilizacao"), 3);
-    EXPECT_EQ(sent.total(), 1 + 1 + 3 * 3) << "the data query, the render query and the use per label";
+    EXPECT_EQ(sent.count("set_config('lock_timeout'"), 3) << "the use's bound on the row lock";
+    EXPECT_EQ(sent.total(), 1 + 1 + 3 * 4)
+        << "the data query, the render query and the use with its lock bound per label";
     EXPECT_EQ(labeltest::readFile(port()), "ISENTO\r\n");
 }
 

@@ -149,7 +149,7 @@ TEST_F(LockTimeout, EachStatementThatWaitsForAHeldRowFailsItsStepAndTheEngineGoe
                             },
                             QStringLiteral("0/0")};
          },
-         {},
+         {lottest::kProblemas + kTimeout}, // the job ends, and says so
          false},
         {"the mark of a fixed-field layout's use",
          [&] {
@@ -158,7 +158,7 @@ TEST_F(LockTimeout, EachStatementThatWaitsForAHeldRowFailsItsStepAndTheEngineGoe
                             "SELECT 1 FROM torel_ven.layout_exp WHERE id_layout_exp = :id FOR UPDATE", layout,
                             [this] { return QString::number(layouts->usado(layout)); }, QStringLiteral("0")};
          },
-         {},
+         {lottest::kProblemas + kTimeout}, // the job ends, and says so
          false},
         {"the mark of a template layout's use",
          [&] {

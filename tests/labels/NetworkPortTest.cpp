@@ -340,7 +340,7 @@ TEST_F(NetworkPort, AnIpv6AddressWithoutBracketsIsRefusedWithTheFormToWrite) {
     const QString detail = QLatin1Char('\r') + refusal.arg(QStringLiteral("[fd00::5]:9100"));
     EXPECT_EQ(sendFile("^XA^XZ\r\n", port), 1);
     EXPECT_EQ(dialogs.texts(), QStringList({kOpenPort.arg(port) + detail}));
-    EXPECT_EQ(sendText(QStringLiteral("^XA^XZ"), port), kConnection.arg(port) + detail);
+    EXPECT_EQ(sendText(QStringLiteral("^XA^XZ"), port), kOpenPort.arg(port) + detail);
 }
 
 // A name with an IPv6 address first and an IPv4 address after it: the
