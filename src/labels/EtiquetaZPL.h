@@ -3,6 +3,7 @@
 // Template (ZPL) layouts: the label's named values and their printing.
 
 #include "data/Variant.h"
+#include "labels/LabelError.h"
 
 #include <QString>
 
@@ -19,13 +20,9 @@ namespace labels {
 // has no row, or only rows whose filled template is blank, or the station's
 // resolution code is none the layout has a template for. The text is the
 // operator's.
-class EtiquetaEmBranco : public std::runtime_error {
+class EtiquetaEmBranco : public LabelError {
 public:
-    explicit EtiquetaEmBranco(const QString& text) : std::runtime_error(text.toStdString()), m_text(text) {}
-    const QString& text() const { return m_text; }
-
-private:
-    QString m_text;
+    using LabelError::LabelError;
 };
 
 // The data type a label value is bound with. The numbers are the ones the

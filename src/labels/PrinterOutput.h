@@ -1,5 +1,7 @@
 #pragma once
 
+#include "labels/LabelError.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -11,13 +13,9 @@ namespace labels {
 class CodePage;
 
 // A label that could not be sent to its port; the text is the operator's.
-class PrinterPortError : public std::runtime_error {
+class PrinterPortError : public LabelError {
 public:
-    explicit PrinterPortError(const QString& text) : std::runtime_error(text.toStdString()), m_text(text) {}
-    const QString& text() const { return m_text; }
-
-private:
-    QString m_text;
+    using LabelError::LabelError;
 };
 
 class PortWriter;
