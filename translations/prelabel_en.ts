@@ -250,6 +250,22 @@
         <translation>Sending failed</translation>
     </message>
     <message>
+        <source>Impresso</source>
+        <translation>Printed</translation>
+    </message>
+    <message>
+        <source>Etiquetas impressas: %1 de %2.</source>
+        <translation>Labels printed: %1 of %2.</translation>
+    </message>
+    <message>
+        <source>Etiquetas ainda sem resposta da impressão: %1.</source>
+        <translation>Labels still without an answer from printing: %1.</translation>
+    </message>
+    <message>
+        <source>A pré-etiqueta de uma etiqueta não impressa não pôde ser excluída: %1</source>
+        <translation>The pre-label of a label that did not print could not be deleted: %1</translation>
+    </message>
+    <message>
         <source>A porta de impressão não foi selecionada!</source>
         <translation>The printer port has not been selected!</translation>
     </message>

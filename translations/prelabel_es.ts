@@ -250,6 +250,22 @@
         <translation>Fallo en el envío</translation>
     </message>
     <message>
+        <source>Impresso</source>
+        <translation>Impreso</translation>
+    </message>
+    <message>
+        <source>Etiquetas impressas: %1 de %2.</source>
+        <translation>Etiquetas impresas: %1 de %2.</translation>
+    </message>
+    <message>
+        <source>Etiquetas ainda sem resposta da impressão: %1.</source>
+        <translation>Etiquetas aún sin respuesta de la impresión: %1.</translation>
+    </message>
+    <message>
+        <source>A pré-etiqueta de uma etiqueta não impressa não pôde ser excluída: %1</source>
+        <translation>La preetiqueta de una etiqueta no impresa no pudo ser eliminada: %1</translation>
+    </message>
+    <message>
         <source>A porta de impressão não foi selecionada!</source>
         <translation>¡No se seleccionó el puerto de impresión!</translation>
     </message>

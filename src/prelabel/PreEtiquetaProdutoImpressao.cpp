@@ -11,6 +11,7 @@
 namespace prelabel {
 
 PreEtiquetaProdutoModel::ResultadoImpressao PreEtiquetaProdutoModel::imprimeEtiquetas() {
+    m_acompanhamento = std::make_unique<AcompanhamentoImpressao>();
     if (!MainTable.isOpen())
         return {};
     // Moving to each row loads its box sizes (after-scroll) in pieces mode.
@@ -33,7 +34,6 @@ std::optional<QString> PreEtiquetaProdutoModel::enviarImpressao() {
         return aviso;
     labels::TEtiqueta etq = layout.registro(m_selecao.porta(), session::CurrentCompany());
 
-    int impressas = 0;
     if (linha.modoPecas) {
         if (!Q_QtdePecas.isOpen())
             return std::nullopt;
@@ -43,7 +43,7 @@ std::optional<QString> PreEtiquetaProdutoModel::enviarImpressao() {
             etq.qtdPC = pecas.toInt();
             for (int i = 0; i < etiquetas; ++i) {
                 criaEtiqueta(etq, pecas);
-                marcaImpressas(++impressas);
+                marcaImpressas();
             }
         }
         return std::nullopt;
@@ -51,7 +51,7 @@ std::optional<QString> PreEtiquetaProdutoModel::enviarImpressao() {
     const int gerar = MainTable.value(QStringLiteral("GERAR")).toInt();
     for (int i = 1; i <= gerar; ++i) {
         criaEtiqueta(etq, data::Variant());
-        marcaImpressas(i);
+        marcaImpressas();
     }
     return std::nullopt;
 }
@@ -101,17 +101,40 @@ void PreEtiquetaProdutoModel::inserePreEtiqueta(double id, const data::Variant& 
 }
 
 void PreEtiquetaProdutoModel::criaEtiqueta(labels::TEtiqueta& etq, const data::Variant& pecas) {
+    const int linha = MainTable.recNo();
     gerarEtiqueta(pecas, [&](double id) {
         etq.numeroCaixa = numeroCaixa(id);
-        m_iniciador.iniciar(etq);
+        auto aoTerminar = m_acompanhamento->etiqueta(linha, id);
+        try {
+            m_iniciador.iniciar(etq, std::move(aoTerminar));
+        } catch (...) {
+            m_acompanhamento->naoIniciada(linha); // its row is rolled back
+            throw;
+        }
     });
 }
 
-void PreEtiquetaProdutoModel::marcaImpressas(int impressas) {
-    MainTable.setValue(QStringLiteral("IMPRESSAS"), impressas);
+// The count shown is what the jobs have reported printed so far.
+void PreEtiquetaProdutoModel::marcaImpressas() {
+    MainTable.setValue(QStringLiteral("IMPRESSAS"), m_acompanhamento->impressasDaLinha(MainTable.recNo()));
     MainTable.post();
     if (aposIniciarEtiqueta)
         aposIniciarEtiqueta();
+}
+
+bool PreEtiquetaProdutoModel::concluiImpressao(int esperaMs) {
+    const bool terminadas = m_acompanhamento->aguarda(esperaMs);
+    if (!MainTable.isOpen())
+        return terminadas;
+    const int atual = MainTable.recNo();
+    for (const int linha : m_acompanhamento->linhas()) {
+        MainTable.moveTo(linha);
+        MainTable.setValue(QStringLiteral("IMPRESSAS"), m_acompanhamento->impressasDaLinha(linha));
+        MainTable.post();
+    }
+    if (atual >= 0)
+        MainTable.moveTo(atual);
+    return terminadas;
 }
 
 } // namespace prelabel

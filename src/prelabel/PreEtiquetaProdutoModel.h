@@ -1,12 +1,14 @@
 #pragma once
 
 #include "data/Query.h"
+#include "prelabel/AcompanhamentoImpressao.h"
 #include "prelabel/PreLabelLayout.h"
 #include "prelabel/PreLabelPreview.h"
 
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace prelabel {
@@ -78,8 +80,14 @@ public:
     };
     // The print run over the ticked products (the window asks for the
     // operator's confirmation first and reports the end). A database failure
-    // ends the run by raising; labels started before it stay.
+    // ends the run by raising; labels started before it stay. "Impressos"
+    // counts the labels their jobs report printed.
     ResultadoImpressao imprimeEtiquetas();
+    // Waits for the run's labels to end (see AcompanhamentoImpressao::aguarda)
+    // and shows each product's printed count; true when every label ended.
+    bool concluiImpressao(int esperaMs);
+    // How the labels of the last run ended.
+    const AcompanhamentoImpressao& acompanhamento() const { return *m_acompanhamento; }
     // Makes and starts the labels of the current product; the warning when its
     // layout cannot print (nothing written then).
     std::optional<QString> enviarImpressao();
@@ -123,13 +131,14 @@ private:
     data::Variant pecasAtuais() const;
     // Writes one pre-label and starts its job.
     void criaEtiqueta(labels::TEtiqueta& etq, const data::Variant& pecas);
-    void marcaImpressas(int impressas);
+    void marcaImpressas();
 
     const SelecaoPreEtiqueta& m_selecao;
     LabelJobStarter& m_iniciador;
     double m_idLinhaProducao = 0;
     double m_dataProgramacao = 0;
     bool vAtualiza = true;
+    std::unique_ptr<AcompanhamentoImpressao> m_acompanhamento = std::make_unique<AcompanhamentoImpressao>();
 };
 
 } // namespace prelabel

@@ -71,6 +71,7 @@ bool PreEtiquetaQuantidadeModel::podeImprimir() const {
 }
 
 void PreEtiquetaQuantidadeModel::imprimeEtiquetas(const std::function<void(const QString&)>& avisar) {
+    m_acompanhamento = std::make_unique<AcompanhamentoImpressao>();
     if (!MainTable.isOpen())
         return;
     for (MainTable.first(); !MainTable.eof(); MainTable.next()) {
@@ -94,11 +95,36 @@ bool PreEtiquetaQuantidadeModel::enviarImpressao(int QtdePecas, const data::Vari
                 avisar(*aviso);
             return false;
         }
-        m_iniciador.iniciar(registro(QtdePecas, gerar));
+        const int linha = MainTable.recNo();
+        auto aoTerminar = m_acompanhamento->etiqueta(linha);
+        try {
+            m_iniciador.iniciar(registro(QtdePecas, gerar), std::move(aoTerminar));
+        } catch (...) {
+            m_acompanhamento->naoIniciada(linha);
+            throw;
+        }
         return true;
     } catch (...) {
         return false;
     }
+}
+
+bool PreEtiquetaQuantidadeModel::concluiImpressao(int esperaMs) {
+    const bool terminadas = m_acompanhamento->aguarda(esperaMs);
+    if (!MainTable.isOpen())
+        return terminadas;
+    const int atual = MainTable.recNo();
+    for (const int linha : m_acompanhamento->linhas()) {
+        if (!m_acompanhamento->linhaTerminada(linha))
+            continue; // still "Enviado"
+        MainTable.moveTo(linha);
+        MainTable.setValue(kSituacao, m_acompanhamento->linhaImpressa(linha) ? Textos::impresso()
+                                                                             : Textos::falhaNoEnvio());
+        MainTable.post();
+    }
+    if (atual >= 0)
+        MainTable.moveTo(atual);
+    return terminadas;
 }
 
 labels::TEtiqueta PreEtiquetaQuantidadeModel::registro(int QtdePecas, int gerar) const {

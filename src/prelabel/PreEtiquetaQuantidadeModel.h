@@ -1,12 +1,14 @@
 #pragma once
 
 #include "data/Query.h"
+#include "prelabel/AcompanhamentoImpressao.h"
 #include "prelabel/PreLabelLayout.h"
 #include "prelabel/PreLabelPreview.h"
 
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 namespace prelabel {
 
@@ -44,6 +46,12 @@ public:
     // the layout warning included, gives false.
     bool enviarImpressao(int QtdePecas, const data::Variant& idLayout,
                          const std::function<void(const QString&)>& avisar);
+    // Waits for the run's labels to end (see AcompanhamentoImpressao::aguarda)
+    // and gives each sent row its status: "Impresso" or "Falha no envio" ("Enviado"
+    // while its label has not ended). True when every label ended.
+    bool concluiImpressao(int esperaMs);
+    // How the labels of the last run ended.
+    const AcompanhamentoImpressao& acompanhamento() const { return *m_acompanhamento; }
 
     // The current row's label as the print run would make it, from the same
     // record, layout and data, rendered by renderiza, also while the row is
@@ -62,6 +70,7 @@ private:
 
     const SelecaoPreEtiqueta& m_selecao;
     LabelJobStarter& m_iniciador;
+    std::unique_ptr<AcompanhamentoImpressao> m_acompanhamento = std::make_unique<AcompanhamentoImpressao>();
 };
 
 } // namespace prelabel

@@ -54,4 +54,25 @@ QString Textos::falhaNoEnvio() {
     return tr(QT_TRANSLATE_NOOP("prelabel::Textos", "Falha no envio"));
 }
 
+QString Textos::impresso() {
+    return tr(QT_TRANSLATE_NOOP("prelabel::Textos", "Impresso"));
+}
+
+QString Textos::etiquetasImpressas(int impressas, int total) {
+    return tr(QT_TRANSLATE_NOOP("prelabel::Textos", "Etiquetas impressas: %1 de %2."))
+        .arg(impressas)
+        .arg(total);
+}
+
+QString Textos::etiquetasPendentes(int pendentes) {
+    return tr(QT_TRANSLATE_NOOP("prelabel::Textos", "Etiquetas ainda sem resposta da impressão: %1."))
+        .arg(pendentes);
+}
+
+QString Textos::preEtiquetaNaoRemovida(const QString& erro) {
+    return tr(QT_TRANSLATE_NOOP("prelabel::Textos",
+                                "A pré-etiqueta de uma etiqueta não impressa não pôde ser excluída: %1"))
+        .arg(erro);
+}
+
 } // namespace prelabel

@@ -20,6 +20,11 @@ struct Textos {
     static QString naoEnviado();
     static QString enviado();
     static QString falhaNoEnvio();
+    static QString impresso();
+    // The end of a print run where not every label printed.
+    static QString etiquetasImpressas(int impressas, int total);
+    static QString etiquetasPendentes(int pendentes);
+    static QString preEtiquetaNaoRemovida(const QString& erro);
 };
 
 } // namespace prelabel

@@ -2,6 +2,7 @@
 
 #include "framework/SilentAbort.h"
 #include "messages/Dialogs.h"
+#include "prelabel/AcompanhamentoImpressao.h"
 #include "prelabel/PreLabelLine.h"
 #include "prelabel/PreLabelTexts.h"
 
@@ -32,6 +33,13 @@ void TextosJanelas::verificaPorta(const QString& porta) {
     messages::dialogs().messageBox(Textos::portaNaoSelecionada(), messages::DialogIcon::Error,
                                    messages::DialogButtons::Ok);
     throw framework::SilentAbort();
+}
+
+void TextosJanelas::fimDaImpressao(const AcompanhamentoImpressao& acompanhamento) {
+    if (acompanhamento.todasImpressas())
+        impressaoFinalizada();
+    else
+        avisa(acompanhamento.resumo());
 }
 
 void TextosJanelas::impressaoFinalizada() {

@@ -4,6 +4,8 @@
 
 namespace prelabel {
 
+class AcompanhamentoImpressao;
+
 // The questions and messages that both printing windows show around a print
 // run, through the module's dialog interface.
 struct TextosJanelas {
@@ -16,6 +18,9 @@ struct TextosJanelas {
     static void verificaPorta(const QString& porta);
     // "Impressão finalizada".
     static void impressaoFinalizada();
+    // The end of a run: "Impressão finalizada" only when every label printed,
+    // otherwise one warning with how many printed and the first cause.
+    static void fimDaImpressao(const AcompanhamentoImpressao& acompanhamento);
 };
 
 } // namespace prelabel

@@ -1,5 +1,7 @@
 #include "prelabel/TF_PreEtiquetaProduto.h"
 
+#include "session/ModuleSettings.h"
+
 #include "framework/DataGrid.h"
 #include "framework/EventHandler.h"
 #include "framework/SilentAbort.h"
@@ -271,14 +273,25 @@ void TF_PreEtiquetaProduto::imprimeEtiquetas() {
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         };
         const auto fim = qScopeGuard([this] { model.aposIniciarEtiqueta = nullptr; });
-        resultado = model.imprimeEtiquetas();
+        try {
+            resultado = model.imprimeEtiquetas();
+        } catch (...) {
+            // The labels started before the error still end, and count.
+            concluiImpressao();
+            throw;
+        }
+        concluiImpressao();
     }
-    DS_MainTable.notifyValuesChanged();
     if (!resultado.finalizada) {
         TextosJanelas::avisa(resultado.aviso);
         throw framework::SilentAbort();
     }
-    TextosJanelas::impressaoFinalizada();
+    TextosJanelas::fimDaImpressao(model.acompanhamento());
+}
+
+void TF_PreEtiquetaProduto::concluiImpressao() {
+    model.concluiImpressao(session::ModuleSettings::exitWaitMs());
+    DS_MainTable.notifyValuesChanged();
 }
 
 void TF_PreEtiquetaProduto::B_VisualizarClick() {

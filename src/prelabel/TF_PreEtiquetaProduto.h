@@ -37,6 +37,8 @@ public:
     void B_PrintClick() override;
     // The print run of "&Imprimir".
     void imprimeEtiquetas();
+    // Waits for the run's labels to end and shows what printed.
+    void concluiImpressao();
     void btnatualizarClick();
     void marcaTodos(bool marcar);
     void btnAdicionarClick();

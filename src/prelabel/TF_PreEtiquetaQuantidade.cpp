@@ -1,5 +1,7 @@
 #include "prelabel/TF_PreEtiquetaQuantidade.h"
 
+#include "session/ModuleSettings.h"
+
 #include "framework/DataGrid.h"
 #include "framework/EventHandler.h"
 #include "framework/WaitCursor.h"
@@ -88,9 +90,10 @@ void TF_PreEtiquetaQuantidade::imprimeEtiquetas() {
     {
         framework::WaitCursor wait;
         model.imprimeEtiquetas([](const QString& aviso) { TextosJanelas::avisa(aviso); });
+        model.concluiImpressao(session::ModuleSettings::exitWaitMs());
     }
     DS_MainTable.notifyValuesChanged();
-    TextosJanelas::impressaoFinalizada();
+    TextosJanelas::fimDaImpressao(model.acompanhamento());
 }
 
 // The grid appends a row below its last one (the down arrow) or at Insert,

@@ -5,6 +5,7 @@
 #include "prelabel/EngineJobStarter.h"
 
 #include <QCoreApplication>
+#include <QTimer>
 #include <stdexcept>
 
 namespace prelabeltest {
@@ -105,8 +106,17 @@ void RecordingStarter::iniciar(const labels::TEtiqueta& etiqueta, labels::AoTerm
     if (++m_chamadas == falhaNaChamada)
         throw std::runtime_error("the job could not be started");
     registros.push_back(etiqueta);
-    if (motor)
+    if (motor) {
         prelabel::EngineJobStarter().iniciar(etiqueta, std::move(aoTerminar));
+    } else if (aoTerminar) {
+        // Without the engine every label counts as printed, as a printer
+        // that takes everything would make it.
+        labels::DesfechoEtiqueta d;
+        d.etiqueta = d.quantidade = 1;
+        d.resultado = labels::ResultadoEtiqueta::Impressa;
+        d.numeroCaixa = etiqueta.numeroCaixa;
+        QTimer::singleShot(0, qApp, [aoTerminar = std::move(aoTerminar), d] { aoTerminar(d); });
+    }
 }
 
 void PreLabelDbTest::SetUp() {

@@ -335,13 +335,61 @@ TEST_F(Janelas, QuantityWindowSendsEachRowAndOffersPrintingOnlyWhileBrowsing) {
     EXPECT_EQ(iniciador.registros[1].numeroCaixa, QStringLiteral("6"));
     EXPECT_EQ(iniciador.registros[1].qtdPC, 1);
     for (lista.first(); !lista.eof(); lista.next())
-        EXPECT_EQ(mostrado(*w.cxGrid1DBTableView1, QStringLiteral("SITUACAO")), QStringLiteral("Enviado"));
+        EXPECT_EQ(mostrado(*w.cxGrid1DBTableView1, QStringLiteral("SITUACAO")), QStringLiteral("Impresso"));
 
     tecla(w.cxGrid1DBTableView1, Qt::Key_Insert);
     tecla(w.cxGrid1DBTableView1, Qt::Key_Escape);
     EXPECT_EQ(lista.recordCount(), 2) << "the row dropped";
     EXPECT_TRUE(w.B_Print->isEnabled());
     w.close();
+}
+
+// A port that takes no data (a device that is full): each label fails with
+// the port's message, and the run says so instead of "Impressão finalizada".
+// No pre-label stays for a label that never printed, and nothing counts as
+// printed.
+TEST_F(Janelas, ARunWhoseLabelsDoNotPrintLeavesNoRowAndSaysHowManyPrinted) {
+    const QString porta = QStringLiteral("/dev/full");
+    const QString causa = QStringLiteral("Problemas ao enviar dados para a impressora !");
+    iniciador.motor = true;
+    mostra(kNormal, porta);
+    {
+        SCOPED_TRACE("by product");
+        TF_PreEtiquetaProduto& w = *janela->produto();
+        w.setLinhaProducao(janela->idLinhaProducao());
+        w.show();
+        QApplication::processEvents();
+        w.edtmargem->setText(QStringLiteral("10"));
+        w.btnatualizar->click();
+        marca(w.MainTable, 2, 2);
+        respostas.textos.clear();
+        w.B_Print->trigger();
+        ASSERT_EQ(respostas.textos.size(), 4) << respostas.textos.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(respostas.textos[1], causa);
+        EXPECT_EQ(respostas.textos[2], causa);
+        EXPECT_EQ(respostas.textos[3], QStringLiteral("Etiquetas impressas: 0 de 2.\r") + causa);
+        EXPECT_TRUE(preEtiquetas(kNormal).empty()) << "no row for a label that never printed";
+        ASSERT_TRUE(w.MainTable.locate(QStringLiteral("SEQUENCIAL_PRODUTO"), produto(2)));
+        EXPECT_EQ(mostrado(*w.cxGrid1DBTableView1, QStringLiteral("IMPRESSAS")), QStringLiteral("0"));
+        w.close();
+    }
+    {
+        SCOPED_TRACE("by quantity");
+        TF_PreEtiquetaQuantidade& w = *janela->quantidade();
+        w.show();
+        QApplication::processEvents();
+        w.MainTable.setValue(QStringLiteral("NUMERO"), 12);
+        w.MainTable.setValue(QStringLiteral("GERAR"), 3);
+        w.MainTable.post();
+        respostas.textos.clear();
+        w.B_Print->trigger();
+        ASSERT_EQ(respostas.textos.size(), 3) << respostas.textos.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(respostas.textos[2], QStringLiteral("Etiquetas impressas: 0 de 1.\r") + causa);
+        w.MainTable.first();
+        EXPECT_EQ(mostrado(*w.cxGrid1DBTableView1, QStringLiteral("SITUACAO")),
+                  QStringLiteral("Falha no envio"));
+        w.close();
+    }
 }
 
 TEST(PecasGrid, CellsAreATintOfTheHeaderColour) {

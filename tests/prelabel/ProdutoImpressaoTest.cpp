@@ -117,6 +117,9 @@ TEST_F(ProdutoImpressao, ATickedProductGetsOneRowAndOneJobPerLabelOnThePort) {
     const auto resultado = model.imprimeEtiquetas();
     EXPECT_TRUE(resultado.finalizada);
     EXPECT_EQ(avancos, 3);
+    // "Impressos" counts what the jobs report printed.
+    ASSERT_TRUE(model.concluiImpressao(30000));
+    EXPECT_TRUE(model.acompanhamento().todasImpressas());
 
     const auto rows = preEtiquetas(kNormal);
     ASSERT_EQ(rows.size(), 3u);
@@ -164,6 +167,7 @@ TEST_F(ProdutoImpressao, PiecesModeMakesOneLabelPerBoxSizeCountWithAlphanumericI
     marca(6); // ticked, but without box sizes: nothing
 
     EXPECT_TRUE(model.imprimeEtiquetas().finalizada);
+    ASSERT_TRUE(model.concluiImpressao(30000));
 
     const auto rows = preEtiquetas(kPecas);
     ASSERT_EQ(rows.size(), 3u);
@@ -229,6 +233,8 @@ protected:
         model.imprimeEtiquetas();
     }
     void esperaSoAPrimeira() {
+        // The label started before the error still ends, and counts.
+        ASSERT_TRUE(model.concluiImpressao(30000));
         const auto rows = preEtiquetas(kPecas);
         std::vector<double> daCorrida;
         for (const auto& r : rows)

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "labels/DesfechoEtiqueta.h"
+
+#include <QString>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace prelabel {
+
+// The labels of one print run as their jobs report how they ended. A window
+// counts a label as printed only when its job says so; a pre-label row whose
+// label did not print is removed as soon as that is known (the job has read
+// the row by then), in a statement of its own.
+//
+// Outcomes arrive on the GUI thread while the run goes on and while it waits
+// at its end; an outcome that comes after the tracker is gone still removes
+// its row.
+class AcompanhamentoImpressao {
+public:
+    AcompanhamentoImpressao();
+    ~AcompanhamentoImpressao();
+    AcompanhamentoImpressao(const AcompanhamentoImpressao&) = delete;
+    AcompanhamentoImpressao& operator=(const AcompanhamentoImpressao&) = delete;
+
+    // The outcome callback of one label started for the list row linha; its
+    // pre-label row (idPreEtiqueta, 0 = none) goes when the label does not
+    // print.
+    labels::AoTerminarEtiqueta etiqueta(int linha, double idPreEtiqueta = 0);
+
+    // The list rows that started labels, in order.
+    std::vector<int> linhas() const;
+    // A label whose start failed after etiqueta() gave its callback.
+    void naoIniciada(int linha);
+
+    int iniciadas() const;
+    int impressas() const;
+    int impressasDaLinha(int linha) const;
+    // Every label of the row has ended, and all printed.
+    bool linhaImpressa(int linha) const;
+    bool linhaTerminada(int linha) const;
+
+    // Waits, serving the GUI thread's events but not the operator's input,
+    // until every label started has ended, or until no label has ended for
+    // esperaMs (a job stuck on the outside world); true when all ended.
+    bool aguarda(int esperaMs);
+
+    // Every label printed, and every row of those that did not was removed.
+    bool todasImpressas() const;
+    // Otherwise: how many of how many printed, how many have not ended yet,
+    // and the first cause the operator was shown.
+    QString resumo() const;
+
+private:
+    struct Estado;
+    std::shared_ptr<Estado> m_estado;
+};
+
+} // namespace prelabel
