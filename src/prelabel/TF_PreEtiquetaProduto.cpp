@@ -206,14 +206,31 @@ void TF_PreEtiquetaProduto::ativaPecas() {
 
 void TF_PreEtiquetaProduto::btnatualizarClick() {
     edtmargem->setFocus();
-    const auto margem = PreEtiquetaProdutoModel::margem(edtmargem->text());
+    std::optional<double> margem;
+    try {
+        margem = PreEtiquetaProdutoModel::margem(edtmargem->text());
+    } catch (...) {
+        // The list of the old margin goes, so that nothing prints from it.
+        mostraProdutos(std::nullopt);
+        throw;
+    }
     if (!margem) {
+        mostraProdutos(std::nullopt);
         messages::dialogs().messageBox(Textos::preencherMargem(), messages::DialogIcon::Warning,
                                        messages::DialogButtons::Ok);
         throw framework::SilentAbort();
     }
-    framework::WaitCursor wait;
-    model.atualizaProdutos(*margem);
+    mostraProdutos(margem);
+}
+
+// The product list of a margin, or none.
+void TF_PreEtiquetaProduto::mostraProdutos(const std::optional<double>& margem) {
+    if (margem) {
+        framework::WaitCursor wait;
+        model.atualizaProdutos(*margem);
+    } else {
+        model.fecha();
+    }
     const bool pode = model.podeImprimir();
     B_Print->setEnabled(pode);
     Imprime1->setEnabled(pode);
@@ -259,10 +276,17 @@ void TF_PreEtiquetaProduto::B_PrintClick() {
 }
 
 void TF_PreEtiquetaProduto::imprimeEtiquetas() {
-    if (!B_Print->isEnabled() || !TextosJanelas::confirmaImpressao())
+    if (!B_Print->isEnabled())
         return;
+    // What is still being typed counts: a "Gerar", and a box size, which
+    // moving to the first product would otherwise throw away. A row that
+    // cannot be stored refuses the run with its error.
+    if (model.Q_QtdePecas.isOpen() && model.Q_QtdePecas.state() != data::Query::State::Browse)
+        model.Q_QtdePecas.post();
     if (MainTable.state() != data::Query::State::Browse)
-        MainTable.post(); // a "Gerar" still being typed counts
+        MainTable.post();
+    if (!TextosJanelas::confirmaImpressao())
+        return;
     PreEtiquetaProdutoModel::ResultadoImpressao resultado;
     {
         framework::WaitCursor wait;

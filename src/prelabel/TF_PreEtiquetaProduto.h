@@ -8,6 +8,7 @@
 #include <QColor>
 
 #include <memory>
+#include <optional>
 
 namespace prelabel {
 
@@ -40,6 +41,7 @@ public:
     // Waits for the run's labels to end and shows what printed.
     void concluiImpressao();
     void btnatualizarClick();
+    void mostraProdutos(const std::optional<double>& margem);
     void marcaTodos(bool marcar);
     void btnAdicionarClick();
     void btnExcluirClick();

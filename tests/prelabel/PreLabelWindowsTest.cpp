@@ -213,6 +213,15 @@ TEST_F(Janelas, ProductWindowPrintsTheTickedProductsLabelsOnThePort) {
     w.btnatualizar->click();
     ASSERT_EQ(w.MainTable.recordCount(), 3);
     EXPECT_TRUE(w.B_Print->isEnabled());
+    // A margin that is no number closes the list instead of leaving the old
+    // one printable.
+    w.edtmargem->setText(QStringLiteral("1o"));
+    w.btnatualizar->click();
+    EXPECT_FALSE(w.MainTable.isOpen());
+    EXPECT_FALSE(w.B_Print->isEnabled());
+    w.edtmargem->setText(QStringLiteral("10"));
+    w.btnatualizar->click();
+    ASSERT_EQ(w.MainTable.recordCount(), 3);
     ASSERT_TRUE(w.MainTable.locate(QStringLiteral("SEQUENCIAL_PRODUTO"), produto(1)));
     EXPECT_EQ(mostrado(*w.cxGrid1DBTableView1, QStringLiteral("SUGERIDO")), QStringLiteral("55"));
 
@@ -267,19 +276,22 @@ TEST_F(Janelas, ProductWindowInPiecesModeEditsTheBoxSizesAndPrintsOneLabelPerCou
                   .toInt(),
               3);
     EXPECT_EQ(mostrado(*w.cxGrid1DBTableView1, QStringLiteral("GERAR")), QStringLiteral("3"));
+    marca(w.MainTable, 5);
     w.btnAdicionar->click();
     EXPECT_EQ(pecas.state(), data::Query::State::Insert);
     EXPECT_EQ(pecas.value(QStringLiteral("QUANTIDADE_PECAS")).toInt(), 0) << "a new box size starts empty";
-    pecas.cancel();
+    // A box size still being typed when "&Imprimir" is pressed prints too.
+    pecas.setValue(QStringLiteral("QUANTIDADE_PECAS"), 4);
+    pecas.setValue(QStringLiteral("QUANTIDADE_ETIQUETAS"), 1);
 
-    marca(w.MainTable, 5);
     w.B_Print->trigger();
     EXPECT_EQ(respostas.textos.last(), QStringLiteral("Impressão finalizada"));
-    EXPECT_EQ(porta.waitFor(3, kFimEtiqueta).count(kFimEtiqueta), 3);
+    EXPECT_EQ(porta.waitFor(4, kFimEtiqueta).count(kFimEtiqueta), 4);
     std::vector<int> pecasImpressas;
     for (const PreEtiquetaRow& row : preEtiquetas(kPecas))
         pecasImpressas.push_back(row.pecas.toInt());
-    EXPECT_EQ(pecasImpressas, (std::vector<int>{12, 12, 6}));
+    std::sort(pecasImpressas.begin(), pecasImpressas.end());
+    EXPECT_EQ(pecasImpressas, (std::vector<int>{4, 6, 12, 12}));
     w.close();
 }
 
