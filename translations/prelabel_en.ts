@@ -974,4 +974,339 @@
         <translation>Text without a command at byte %1; the printer ignores it.</translation>
     </message>
 </context>
+<context>
+    <name>labels::Mensagens</name>
+    <message>
+        <source>Problemas ao gerar Etiqueta Testeira! </source>
+        <translation>Problems generating the Front Label! </translation>
+    </message>
+    <message>
+        <source>Erro desconhecido</source>
+        <translation>Unknown error</translation>
+    </message>
+    <message>
+        <source>Problemas com a impressão da Etiqueta Pallet!</source>
+        <translation>Problems printing the Pallet Label!</translation>
+    </message>
+    <message>
+        <source>Número da caixa não gerado!</source>
+        <translation>Box number not generated!</translation>
+    </message>
+    <message>
+        <source>O número não pôde ser gerado.</source>
+        <translation>The number could not be generated.</translation>
+    </message>
+    <message>
+        <source>Não foi possível ler a empresa da linha de produção %1: %2</source>
+        <translation>Could not read the company of production line %1: %2</translation>
+    </message>
+    <message>
+        <source>Não foi possível ler os parâmetros de numeração de caixas da empresa %1: %2</source>
+        <translation>Could not read the box numbering parameters of company %1: %2</translation>
+    </message>
+    <message>
+        <source>A linha de produção %1 não tem Código de Fábrica, que a empresa imprime no número da caixa.</source>
+        <translation>Production line %1 has no Factory Code, which the company prints in the box number.</translation>
+    </message>
+    <message>
+        <source>O Código de Fábrica "%1" da linha de produção %2 não é um número.</source>
+        <translation>The Factory Code "%1" of production line %2 is not a number.</translation>
+    </message>
+    <message>
+        <source>Verifique a existência do Layout Informado(%1)!</source>
+        <translation>Check that the given Layout(%1) exists!</translation>
+    </message>
+    <message>
+        <source>O Layout Informado(%1) encontra-se inativo! Por favor, verifique!</source>
+        <translation>The given Layout(%1) is inactive! Please check!</translation>
+    </message>
+    <message>
+        <source>Erro ao Imprimir Etiqueta. Verifique Lay-Out de Impressão !</source>
+        <translation>Error Printing Label. Check the Print Lay-Out !</translation>
+    </message>
+    <message>
+        <source>Etiqueta não impressa, faça a pesagem novamente.Layout (%1) ! Parametros: </source>
+        <translation>Label not printed, weigh again.Layout (%1) ! Parameters: </translation>
+    </message>
+    <message>
+        <source>Total parametros: %1</source>
+        <translation>Total parameters: %1</translation>
+    </message>
+    <message>
+        <source>Layout Etiqueta (%1) não localizado. Por favor verifique.</source>
+        <translation>Label Layout (%1) not found. Please check.</translation>
+    </message>
+    <message>
+        <source>O campo Comando SQL do Layout Etiqueta (%1) está vazio. Por favor verifique.</source>
+        <translation>The SQL Command field of Label Layout (%1) is empty. Please check.</translation>
+    </message>
+    <message>
+        <source>O campo Código ZPL %1 dpi do Layout Etiqueta (%2) está vazio. Por favor verifique.</source>
+        <translation>The ZPL Code %1 dpi field of Label Layout (%2) is empty. Please check.</translation>
+    </message>
+    <message>
+        <source>Resolução de impressão da estação (%1) não prevista no Layout de Etiqueta (%2)! Informe 1 (203 dpi), 2 (300 dpi) ou 3 (600 dpi).</source>
+        <translation>Station print resolution (%1) not provided for in Label Layout (%2)! Enter 1 (203 dpi), 2 (300 dpi) or 3 (600 dpi).</translation>
+    </message>
+    <message>
+        <source>Parâmetro (%1) informado no SQL do Layout de Etiqueta (%2) não previsto na Rotina de Impressão</source>
+        <translation>Parameter (%1) given in the SQL of Label Layout (%2) not provided for in the Print Routine</translation>
+    </message>
+    <message>
+        <source>Atenção Problemas no parâmetro %1 com valor %2 e tipo de dados %3</source>
+        <translation>Attention Problems in parameter %1 with value %2 and data type %3</translation>
+    </message>
+    <message>
+        <source>Pasta de etiquetas %1 não pode ser criada: %2</source>
+        <translation>Label folder %1 cannot be created: %2</translation>
+    </message>
+    <message>
+        <source>Pasta de etiquetas %1: %2</source>
+        <translation>Label folder %1: %2</translation>
+    </message>
+    <message>
+        <source>Pasta de etiquetas %1 não é uma pasta!</source>
+        <translation>Label folder %1 is not a folder!</translation>
+    </message>
+    <message>
+        <source>Pasta de etiquetas %1 pertence a outro usuário ou outros usuários podem alterá-la!</source>
+        <translation>Label folder %1 belongs to another user or other users can change it!</translation>
+    </message>
+    <message>
+        <source>Problemas ao abrir a porta %1 da impressora !</source>
+        <translation>Problems opening printer port %1 !</translation>
+    </message>
+    <message>
+        <source>Problemas ao enviar dados para a impressora !</source>
+        <translation>Problems sending data to the printer !</translation>
+    </message>
+    <message>
+        <source>Problemas ao fechar a conexão com a impressora !</source>
+        <translation>Problems closing the connection to the printer !</translation>
+    </message>
+    <message>
+        <source>Problemas ao abrir conexão com a porta %1 da impressora !</source>
+        <translation>Problems opening a connection to printer port %1 !</translation>
+    </message>
+    <message>
+        <source>Problemas ao acessar o arquivo de impressão "%1"!</source>
+        <translation>Problems accessing the print file "%1"!</translation>
+    </message>
+    <message>
+        <source>Problemas ao ler o arquivo de impressão "%1"!</source>
+        <translation>Problems reading the print file "%1"!</translation>
+    </message>
+    <message>
+        <source>Impressora Padrão não localizada !</source>
+        <translation>Default Printer not found !</translation>
+    </message>
+    <message>
+        <source>Caso não exista impressora Padrão Instale uma ou use impressão diretamente para porta da Impressora selecionando por exemplo a porta "LPT1"!</source>
+        <translation>If there is no Default printer, install one or print directly to the Printer port by selecting for example the port "LPT1"!</translation>
+    </message>
+    <message>
+        <source>Código Técnico do Erro =&gt; %1</source>
+        <translation>Technical Error Code =&gt; %1</translation>
+    </message>
+    <message>
+        <source>Problemas ao adicionar a impressão na fila de Impressão!</source>
+        <translation>Problems adding the print job to the Print queue!</translation>
+    </message>
+    <message>
+        <source>Problemas ao transferir dados da impressão para fila de Impressão!</source>
+        <translation>Problems transferring print data to the Print queue!</translation>
+    </message>
+    <message>
+        <source>Problemas ao escalonar impressão na fila de Impressão!</source>
+        <translation>Problems scheduling the print job in the Print queue!</translation>
+    </message>
+    <message>
+        <source>Nenhuma impressora instalada.</source>
+        <translation>No printer installed.</translation>
+    </message>
+    <message>
+        <source>Escreva o endereço IPv6 da impressora entre colchetes: %1 !</source>
+        <translation>Write the printer&apos;s IPv6 address in square brackets: %1 !</translation>
+    </message>
+    <message>
+        <source>Endereço da impressora %1 não encontrado !</source>
+        <translation>Printer address %1 not found !</translation>
+    </message>
+    <message>
+        <source>O endereço da impressora %1 não foi encontrado em %2 ms !</source>
+        <translation>The printer address %1 was not found within %2 ms !</translation>
+    </message>
+    <message>
+        <source>A impressora %1 recusou a conexão !</source>
+        <translation>The printer %1 refused the connection !</translation>
+    </message>
+    <message>
+        <source>A impressora %1 não respondeu à conexão em %2 ms !</source>
+        <translation>The printer %1 did not answer the connection within %2 ms !</translation>
+    </message>
+    <message>
+        <source>Não foi possível conectar à impressora %1 !</source>
+        <translation>Could not connect to the printer %1 !</translation>
+    </message>
+    <message>
+        <source>A impressora %1 parou de receber dados por %2 ms !</source>
+        <translation>The printer %1 stopped taking data for %2 ms !</translation>
+    </message>
+    <message>
+        <source>A impressora %1 encerrou a conexão antes de receber a etiqueta inteira !</source>
+        <translation>The printer %1 closed the connection before taking the whole label !</translation>
+    </message>
+    <message>
+        <source>A impressora %1 não respondeu à consulta de estado em %2 ms !</source>
+        <translation>The printer %1 did not answer the status query within %2 ms !</translation>
+    </message>
+    <message>
+        <source>A impressora %1 não recebeu a etiqueta inteira em %2 ms !</source>
+        <translation>The printer %1 did not take the whole label within %2 ms !</translation>
+    </message>
+    <message>
+        <source>A impressora %1 deu uma resposta inválida à consulta de estado !</source>
+        <translation>The printer %1 gave an invalid answer to the status query !</translation>
+    </message>
+    <message>
+        <source>A impressora %1 não está pronta: %2 !</source>
+        <translation>The printer %1 is not ready: %2 !</translation>
+    </message>
+    <message>
+        <source>sem papel</source>
+        <translation>out of paper</translation>
+    </message>
+    <message>
+        <source>sem ribbon</source>
+        <translation>out of ribbon</translation>
+    </message>
+    <message>
+        <source>cabeça de impressão aberta</source>
+        <translation>print head open</translation>
+    </message>
+    <message>
+        <source>em pausa</source>
+        <translation>paused</translation>
+    </message>
+    <message>
+        <source>Data de Validade(%1) inválida!!</source>
+        <translation>Expiry Date(%1) invalid!!</translation>
+    </message>
+    <message>
+        <source>Rastreabilidade Ativada para esta OP!</source>
+        <translation>Traceability Enabled for this PO!</translation>
+    </message>
+    <message>
+        <source>Quantidade de Peças informada (%1) ultrapassou a quantidade restante possível(%2) em Relação a Matéria Prima que Entrou na Produção!</source>
+        <translation>Number of Pieces given (%1) exceeded the possible remaining quantity(%2) in Relation to the Raw Material that Entered Production!</translation>
+    </message>
+    <message>
+        <source>É necessário parametrizar o Código de Fábrica no Cadastro de Linhas de Produção! Linha código =&gt; %1</source>
+        <translation>The Factory Code must be set up in the Production Lines Register! Line code =&gt; %1</translation>
+    </message>
+    <message>
+        <source>Ordem de Produção não informada!</source>
+        <translation>Production Order not given!</translation>
+    </message>
+    <message>
+        <source>É necessário Informar!</source>
+        <translation>It must be Given!</translation>
+    </message>
+    <message>
+        <source>Informe o Lote!</source>
+        <translation>Enter the Lot!</translation>
+    </message>
+    <message>
+        <source>Informe o Produto!</source>
+        <translation>Enter the Product!</translation>
+    </message>
+    <message>
+        <source>Informe a Quantidade de Peças!</source>
+        <translation>Enter the Number of Pieces!</translation>
+    </message>
+    <message>
+        <source>Tara inválida, não pode ser negativa!</source>
+        <translation>Invalid tare, it cannot be negative!</translation>
+    </message>
+    <message>
+        <source>Peso inválido!</source>
+        <translation>Invalid weight!</translation>
+    </message>
+    <message>
+        <source>Peso 0(zerado)!</source>
+        <translation>Weight 0(zero)!</translation>
+    </message>
+    <message>
+        <source>Quantidade inferior à quantidade mínima exigida para cada caixa!</source>
+        <translation>Quantity below the minimum required for each box!</translation>
+    </message>
+    <message>
+        <source>( Mínimo: %1 )</source>
+        <translation>( Minimum: %1 )</translation>
+    </message>
+    <message>
+        <source>Quantidade superior à quantidade máxima permitida para cada caixa! ( Máximo: %1 )</source>
+        <translation>Quantity above the maximum allowed for each box! ( Maximum: %1 )</translation>
+    </message>
+    <message>
+        <source>Deve estar entre %1 e %2</source>
+        <translation>It must be between %1 and %2</translation>
+    </message>
+    <message>
+        <source>Item em Pausa!</source>
+        <translation>Item Paused!</translation>
+    </message>
+    <message>
+        <source>Item já concluído!</source>
+        <translation>Item already completed!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Já existe lançamento de produção manual para este produto %1 e OP %2 !</source>
+        <translation>Operation not allowed! There is already a manual production entry for this product %1 and PO %2 !</translation>
+    </message>
+    <message>
+        <source>Peso do retorno Matéria-Prima, ultrapassou o item programado na OP!</source>
+        <translation>Raw Material return weight exceeded the item planned in the PO!</translation>
+    </message>
+    <message>
+        <source>Idioma não cadastrado para o produto selecionado!</source>
+        <translation>Language not registered for the selected product!</translation>
+    </message>
+    <message>
+        <source>Data de Produção(%1) inválida!!</source>
+        <translation>Production Date(%1) invalid!!</translation>
+    </message>
+    <message>
+        <source>A maior data possível setada nos parâmetros de Materiais (parâmetro "Dias Futuro Estoque") é %1.</source>
+        <translation>The latest date allowed by the Materials parameters (parameter "Future Stock Days") is %1.</translation>
+    </message>
+    <message>
+        <source>Altere o parâmetro ou modifique a data de produção na Ordem de Produção.</source>
+        <translation>Change the parameter or change the production date in the Production Order.</translation>
+    </message>
+    <message>
+        <source>Ordem de Produção não Iniciada pelo Controle de Produção!</source>
+        <translation>Production Order not Started by Production Control!</translation>
+    </message>
+    <message>
+        <source>Rendimento ativado!!!</source>
+        <translation>Yield enabled!!!</translation>
+    </message>
+    <message>
+        <source>Produto %1 não possui "parâmetro de rendimento" cadastrado.</source>
+        <translation>Product %1 has no "yield parameter" registered.</translation>
+    </message>
+    <message>
+        <source>Processo abortado!</source>
+        <translation>Process aborted!</translation>
+    </message>
+    <message>
+        <source>Atenção! Saldo a produzir insuficiente! Quantidade recepcionada: %1 Kg, Quantidade Produzida %2 Kg. Ordem de Recebimento %3 de %4 ID. Rastreio: %5</source>
+        <translation>Attention! Insufficient balance to produce! Quantity received: %1 Kg, Quantity Produced %2 Kg. Receiving Order %3 of %4 Trace ID: %5</translation>
+    </message>
+    <message>
+        <source>Atenção! Não há saldo para realizar o Retorno de Estoque. Para esta operação é necessário que exista ao menos %1Kg lançados na Entrada da Produção !</source>
+        <translation>Attention! There is no balance for the Stock Return. This operation needs at least %1Kg entered in the Production Input !</translation>
+    </message>
+</context>
 </TS>

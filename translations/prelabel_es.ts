@@ -974,4 +974,339 @@
         <translation>Texto sin comando en el byte %1; la impresora lo ignora.</translation>
     </message>
 </context>
+<context>
+    <name>labels::Mensagens</name>
+    <message>
+        <source>Problemas ao gerar Etiqueta Testeira! </source>
+        <translation>¡Problemas al generar la Etiqueta Frontal! </translation>
+    </message>
+    <message>
+        <source>Erro desconhecido</source>
+        <translation>Error desconocido</translation>
+    </message>
+    <message>
+        <source>Problemas com a impressão da Etiqueta Pallet!</source>
+        <translation>¡Problemas con la impresión de la Etiqueta Pallet!</translation>
+    </message>
+    <message>
+        <source>Número da caixa não gerado!</source>
+        <translation>¡Número de caja no generado!</translation>
+    </message>
+    <message>
+        <source>O número não pôde ser gerado.</source>
+        <translation>No se pudo generar el número.</translation>
+    </message>
+    <message>
+        <source>Não foi possível ler a empresa da linha de produção %1: %2</source>
+        <translation>No se pudo leer la empresa de la línea de producción %1: %2</translation>
+    </message>
+    <message>
+        <source>Não foi possível ler os parâmetros de numeração de caixas da empresa %1: %2</source>
+        <translation>No se pudieron leer los parámetros de numeración de cajas de la empresa %1: %2</translation>
+    </message>
+    <message>
+        <source>A linha de produção %1 não tem Código de Fábrica, que a empresa imprime no número da caixa.</source>
+        <translation>La línea de producción %1 no tiene Código de Fábrica, que la empresa imprime en el número de la caja.</translation>
+    </message>
+    <message>
+        <source>O Código de Fábrica "%1" da linha de produção %2 não é um número.</source>
+        <translation>El Código de Fábrica "%1" de la línea de producción %2 no es un número.</translation>
+    </message>
+    <message>
+        <source>Verifique a existência do Layout Informado(%1)!</source>
+        <translation>¡Verifique la existencia del Layout Informado(%1)!</translation>
+    </message>
+    <message>
+        <source>O Layout Informado(%1) encontra-se inativo! Por favor, verifique!</source>
+        <translation>¡El Layout Informado(%1) está inactivo! ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <source>Erro ao Imprimir Etiqueta. Verifique Lay-Out de Impressão !</source>
+        <translation>Error al Imprimir Etiqueta. ¡Verifique el Lay-Out de Impresión !</translation>
+    </message>
+    <message>
+        <source>Etiqueta não impressa, faça a pesagem novamente.Layout (%1) ! Parametros: </source>
+        <translation>Etiqueta no impresa, haga el pesaje nuevamente.Layout (%1) ! Parámetros: </translation>
+    </message>
+    <message>
+        <source>Total parametros: %1</source>
+        <translation>Total parámetros: %1</translation>
+    </message>
+    <message>
+        <source>Layout Etiqueta (%1) não localizado. Por favor verifique.</source>
+        <translation>Layout Etiqueta (%1) no encontrado. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>O campo Comando SQL do Layout Etiqueta (%1) está vazio. Por favor verifique.</source>
+        <translation>El campo Comando SQL del Layout Etiqueta (%1) está vacío. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>O campo Código ZPL %1 dpi do Layout Etiqueta (%2) está vazio. Por favor verifique.</source>
+        <translation>El campo Código ZPL %1 dpi del Layout Etiqueta (%2) está vacío. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>Resolução de impressão da estação (%1) não prevista no Layout de Etiqueta (%2)! Informe 1 (203 dpi), 2 (300 dpi) ou 3 (600 dpi).</source>
+        <translation>¡Resolución de impresión de la estación (%1) no prevista en el Layout de Etiqueta (%2)! Informe 1 (203 dpi), 2 (300 dpi) o 3 (600 dpi).</translation>
+    </message>
+    <message>
+        <source>Parâmetro (%1) informado no SQL do Layout de Etiqueta (%2) não previsto na Rotina de Impressão</source>
+        <translation>Parámetro (%1) informado en el SQL del Layout de Etiqueta (%2) no previsto en la Rutina de Impresión</translation>
+    </message>
+    <message>
+        <source>Atenção Problemas no parâmetro %1 com valor %2 e tipo de dados %3</source>
+        <translation>Atención Problemas en el parámetro %1 con valor %2 y tipo de datos %3</translation>
+    </message>
+    <message>
+        <source>Pasta de etiquetas %1 não pode ser criada: %2</source>
+        <translation>La carpeta de etiquetas %1 no se puede crear: %2</translation>
+    </message>
+    <message>
+        <source>Pasta de etiquetas %1: %2</source>
+        <translation>Carpeta de etiquetas %1: %2</translation>
+    </message>
+    <message>
+        <source>Pasta de etiquetas %1 não é uma pasta!</source>
+        <translation>¡La carpeta de etiquetas %1 no es una carpeta!</translation>
+    </message>
+    <message>
+        <source>Pasta de etiquetas %1 pertence a outro usuário ou outros usuários podem alterá-la!</source>
+        <translation>¡La carpeta de etiquetas %1 pertenece a otro usuario u otros usuarios pueden modificarla!</translation>
+    </message>
+    <message>
+        <source>Problemas ao abrir a porta %1 da impressora !</source>
+        <translation>¡Problemas al abrir el puerto %1 de la impresora !</translation>
+    </message>
+    <message>
+        <source>Problemas ao enviar dados para a impressora !</source>
+        <translation>¡Problemas al enviar datos a la impresora !</translation>
+    </message>
+    <message>
+        <source>Problemas ao fechar a conexão com a impressora !</source>
+        <translation>¡Problemas al cerrar la conexión con la impresora !</translation>
+    </message>
+    <message>
+        <source>Problemas ao abrir conexão com a porta %1 da impressora !</source>
+        <translation>¡Problemas al abrir conexión con el puerto %1 de la impresora !</translation>
+    </message>
+    <message>
+        <source>Problemas ao acessar o arquivo de impressão "%1"!</source>
+        <translation>¡Problemas al acceder al archivo de impresión "%1"!</translation>
+    </message>
+    <message>
+        <source>Problemas ao ler o arquivo de impressão "%1"!</source>
+        <translation>¡Problemas al leer el archivo de impresión "%1"!</translation>
+    </message>
+    <message>
+        <source>Impressora Padrão não localizada !</source>
+        <translation>¡Impresora Predeterminada no encontrada !</translation>
+    </message>
+    <message>
+        <source>Caso não exista impressora Padrão Instale uma ou use impressão diretamente para porta da Impressora selecionando por exemplo a porta "LPT1"!</source>
+        <translation>Si no existe impresora Predeterminada, ¡instale una o use impresión directamente al puerto de la Impresora seleccionando por ejemplo el puerto "LPT1"!</translation>
+    </message>
+    <message>
+        <source>Código Técnico do Erro =&gt; %1</source>
+        <translation>Código Técnico del Error =&gt; %1</translation>
+    </message>
+    <message>
+        <source>Problemas ao adicionar a impressão na fila de Impressão!</source>
+        <translation>¡Problemas al agregar la impresión a la cola de Impresión!</translation>
+    </message>
+    <message>
+        <source>Problemas ao transferir dados da impressão para fila de Impressão!</source>
+        <translation>¡Problemas al transferir datos de la impresión a la cola de Impresión!</translation>
+    </message>
+    <message>
+        <source>Problemas ao escalonar impressão na fila de Impressão!</source>
+        <translation>¡Problemas al programar la impresión en la cola de Impresión!</translation>
+    </message>
+    <message>
+        <source>Nenhuma impressora instalada.</source>
+        <translation>Ninguna impresora instalada.</translation>
+    </message>
+    <message>
+        <source>Escreva o endereço IPv6 da impressora entre colchetes: %1 !</source>
+        <translation>¡Escriba la dirección IPv6 de la impresora entre corchetes: %1 !</translation>
+    </message>
+    <message>
+        <source>Endereço da impressora %1 não encontrado !</source>
+        <translation>¡Dirección de la impresora %1 no encontrada !</translation>
+    </message>
+    <message>
+        <source>O endereço da impressora %1 não foi encontrado em %2 ms !</source>
+        <translation>¡La dirección de la impresora %1 no se encontró en %2 ms !</translation>
+    </message>
+    <message>
+        <source>A impressora %1 recusou a conexão !</source>
+        <translation>¡La impresora %1 rechazó la conexión !</translation>
+    </message>
+    <message>
+        <source>A impressora %1 não respondeu à conexão em %2 ms !</source>
+        <translation>¡La impresora %1 no respondió a la conexión en %2 ms !</translation>
+    </message>
+    <message>
+        <source>Não foi possível conectar à impressora %1 !</source>
+        <translation>¡No se pudo conectar a la impresora %1 !</translation>
+    </message>
+    <message>
+        <source>A impressora %1 parou de receber dados por %2 ms !</source>
+        <translation>¡La impresora %1 dejó de recibir datos durante %2 ms !</translation>
+    </message>
+    <message>
+        <source>A impressora %1 encerrou a conexão antes de receber a etiqueta inteira !</source>
+        <translation>¡La impresora %1 cerró la conexión antes de recibir la etiqueta entera !</translation>
+    </message>
+    <message>
+        <source>A impressora %1 não respondeu à consulta de estado em %2 ms !</source>
+        <translation>¡La impresora %1 no respondió a la consulta de estado en %2 ms !</translation>
+    </message>
+    <message>
+        <source>A impressora %1 não recebeu a etiqueta inteira em %2 ms !</source>
+        <translation>¡La impresora %1 no recibió la etiqueta entera en %2 ms !</translation>
+    </message>
+    <message>
+        <source>A impressora %1 deu uma resposta inválida à consulta de estado !</source>
+        <translation>¡La impresora %1 dio una respuesta inválida a la consulta de estado !</translation>
+    </message>
+    <message>
+        <source>A impressora %1 não está pronta: %2 !</source>
+        <translation>¡La impresora %1 no está lista: %2 !</translation>
+    </message>
+    <message>
+        <source>sem papel</source>
+        <translation>sin papel</translation>
+    </message>
+    <message>
+        <source>sem ribbon</source>
+        <translation>sin cinta</translation>
+    </message>
+    <message>
+        <source>cabeça de impressão aberta</source>
+        <translation>cabezal de impresión abierto</translation>
+    </message>
+    <message>
+        <source>em pausa</source>
+        <translation>en pausa</translation>
+    </message>
+    <message>
+        <source>Data de Validade(%1) inválida!!</source>
+        <translation>¡¡Fecha de Vencimiento(%1) inválida!!</translation>
+    </message>
+    <message>
+        <source>Rastreabilidade Ativada para esta OP!</source>
+        <translation>¡Trazabilidad Activada para esta OP!</translation>
+    </message>
+    <message>
+        <source>Quantidade de Peças informada (%1) ultrapassou a quantidade restante possível(%2) em Relação a Matéria Prima que Entrou na Produção!</source>
+        <translation>¡La Cantidad de Piezas informada (%1) superó la cantidad restante posible(%2) en Relación a la Materia Prima que Entró en la Producción!</translation>
+    </message>
+    <message>
+        <source>É necessário parametrizar o Código de Fábrica no Cadastro de Linhas de Produção! Linha código =&gt; %1</source>
+        <translation>¡Es necesario parametrizar el Código de Fábrica en el Registro de Líneas de Producción! Línea código =&gt; %1</translation>
+    </message>
+    <message>
+        <source>Ordem de Produção não informada!</source>
+        <translation>¡Orden de Producción no informada!</translation>
+    </message>
+    <message>
+        <source>É necessário Informar!</source>
+        <translation>¡Es necesario Informarla!</translation>
+    </message>
+    <message>
+        <source>Informe o Lote!</source>
+        <translation>¡Informe el Lote!</translation>
+    </message>
+    <message>
+        <source>Informe o Produto!</source>
+        <translation>¡Informe el Producto!</translation>
+    </message>
+    <message>
+        <source>Informe a Quantidade de Peças!</source>
+        <translation>¡Informe la Cantidad de Piezas!</translation>
+    </message>
+    <message>
+        <source>Tara inválida, não pode ser negativa!</source>
+        <translation>¡Tara inválida, no puede ser negativa!</translation>
+    </message>
+    <message>
+        <source>Peso inválido!</source>
+        <translation>¡Peso inválido!</translation>
+    </message>
+    <message>
+        <source>Peso 0(zerado)!</source>
+        <translation>¡Peso 0(cero)!</translation>
+    </message>
+    <message>
+        <source>Quantidade inferior à quantidade mínima exigida para cada caixa!</source>
+        <translation>¡Cantidad inferior a la cantidad mínima exigida para cada caja!</translation>
+    </message>
+    <message>
+        <source>( Mínimo: %1 )</source>
+        <translation>( Mínimo: %1 )</translation>
+    </message>
+    <message>
+        <source>Quantidade superior à quantidade máxima permitida para cada caixa! ( Máximo: %1 )</source>
+        <translation>¡Cantidad superior a la cantidad máxima permitida para cada caja! ( Máximo: %1 )</translation>
+    </message>
+    <message>
+        <source>Deve estar entre %1 e %2</source>
+        <translation>Debe estar entre %1 y %2</translation>
+    </message>
+    <message>
+        <source>Item em Pausa!</source>
+        <translation>¡Ítem en Pausa!</translation>
+    </message>
+    <message>
+        <source>Item já concluído!</source>
+        <translation>¡Ítem ya concluido!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Já existe lançamento de produção manual para este produto %1 e OP %2 !</source>
+        <translation>¡Operación no permitida! ¡Ya existe registro de producción manual para este producto %1 y OP %2 !</translation>
+    </message>
+    <message>
+        <source>Peso do retorno Matéria-Prima, ultrapassou o item programado na OP!</source>
+        <translation>¡El peso del retorno de Materia Prima superó el ítem programado en la OP!</translation>
+    </message>
+    <message>
+        <source>Idioma não cadastrado para o produto selecionado!</source>
+        <translation>¡Idioma no registrado para el producto seleccionado!</translation>
+    </message>
+    <message>
+        <source>Data de Produção(%1) inválida!!</source>
+        <translation>¡¡Fecha de Producción(%1) inválida!!</translation>
+    </message>
+    <message>
+        <source>A maior data possível setada nos parâmetros de Materiais (parâmetro "Dias Futuro Estoque") é %1.</source>
+        <translation>La mayor fecha posible definida en los parámetros de Materiales (parámetro "Días Futuro Stock") es %1.</translation>
+    </message>
+    <message>
+        <source>Altere o parâmetro ou modifique a data de produção na Ordem de Produção.</source>
+        <translation>Cambie el parámetro o modifique la fecha de producción en la Orden de Producción.</translation>
+    </message>
+    <message>
+        <source>Ordem de Produção não Iniciada pelo Controle de Produção!</source>
+        <translation>¡Orden de Producción no Iniciada por el Control de Producción!</translation>
+    </message>
+    <message>
+        <source>Rendimento ativado!!!</source>
+        <translation>¡¡¡Rendimiento activado!!!</translation>
+    </message>
+    <message>
+        <source>Produto %1 não possui "parâmetro de rendimento" cadastrado.</source>
+        <translation>El producto %1 no tiene "parámetro de rendimiento" registrado.</translation>
+    </message>
+    <message>
+        <source>Processo abortado!</source>
+        <translation>¡Proceso abortado!</translation>
+    </message>
+    <message>
+        <source>Atenção! Saldo a produzir insuficiente! Quantidade recepcionada: %1 Kg, Quantidade Produzida %2 Kg. Ordem de Recebimento %3 de %4 ID. Rastreio: %5</source>
+        <translation>¡Atención! ¡Saldo a producir insuficiente! Cantidad recibida: %1 Kg, Cantidad Producida %2 Kg. Orden de Recepción %3 del %4 ID. Rastreo: %5</translation>
+    </message>
+    <message>
+        <source>Atenção! Não há saldo para realizar o Retorno de Estoque. Para esta operação é necessário que exista ao menos %1Kg lançados na Entrada da Produção !</source>
+        <translation>¡Atención! No hay saldo para realizar el Retorno de Stock. ¡Para esta operación es necesario que existan al menos %1Kg registrados en la Entrada de la Producción !</translation>
+    </message>
+</context>
 </TS>

@@ -4,6 +4,7 @@
 #include "data/Query.h"
 #include "labels/LabelRendering.h"
 #include "labels/LeiturasDoTrabalho.h"
+#include "labels/Mensagens.h"
 #include "labels/PrinterOutput.h"
 #include "session/ModuleError.h"
 #include "session/ModuleSettings.h"
@@ -50,11 +51,6 @@ data::Variant converted(const TParametrosEtiqueta& p) {
         return data::Variant::fromDateTime(p.valor.toDateTime());
     }
     return p.valor;
-}
-
-[[noreturn]] void campoVazio(const QString& campo, const QString& numero) {
-    throw session::ModuleError(QStringLiteral("O campo ") + campo + QStringLiteral(" do Layout Etiqueta (") +
-                               numero + QStringLiteral(") está vazio. Por favor verifique."));
 }
 
 } // namespace
@@ -173,8 +169,7 @@ ModeloLayout lerModeloLayout(double layout) {
     ql.setParam(QStringLiteral("ID_LAYOUT_EXP"), layout, data::ParamType::Float);
     ql.open();
     if (ql.isEmpty())
-        throw session::ModuleError(QStringLiteral("Layout Etiqueta (") + data::formatGeneral(layout) +
-                                   QStringLiteral(") não localizado. Por favor verifique."));
+        throw session::ModuleError(Mensagens::layoutNaoLocalizado(data::formatGeneral(layout)));
     return ModeloLayout{ql.value(0).toString(),
                         {ql.value(1).toString(), ql.value(2).toString(), ql.value(3).toString()}};
 }
@@ -212,7 +207,7 @@ std::vector<QString> TParametrosEtiquetaList::FillLayout(const QString& sqlFixa,
     const QString numero = data::formatGeneral(layout);
     const QString& sql = lido.sql;
     if (sql.trimmed().isEmpty())
-        campoVazio(QStringLiteral("Comando SQL"), numero);
+        throw session::ModuleError(Mensagens::sqlVazio(numero));
     const QString codigos[3] = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")};
     const QString dpi[3] = {QStringLiteral("203"), QStringLiteral("300"), QStringLiteral("600")};
     QString modelo;
@@ -220,31 +215,25 @@ std::vector<QString> TParametrosEtiquetaList::FillLayout(const QString& sqlFixa,
         if (codigo != codigos[i])
             continue;
         if (lido.modelos[i].trimmed().isEmpty())
-            campoVazio(QStringLiteral("Código ZPL ") + dpi[i] + QStringLiteral(" dpi"), numero);
+            throw session::ModuleError(Mensagens::zplVazio(dpi[i], numero));
         modelo = lido.modelos[i];
     }
     if (modelo.isEmpty())
-        throw EtiquetaEmBranco(QStringLiteral("Resolução de impressão da estação (") + codigo +
-                               QStringLiteral(") não prevista no Layout de Etiqueta (") + numero +
-                               QStringLiteral(")! Informe 1 (203 dpi), 2 (300 dpi) ou 3 (600 dpi)."));
+        throw EtiquetaEmBranco(Mensagens::resolucaoNaoPrevista(codigo, numero));
 
     data::Query dados(kDataBase);
     dados.setSql(sqlFixa.isEmpty() ? sql : sqlFixa);
     const QStringList nomes = dados.paramNames();
     for (const QString& nome : nomes)
         if (!GetParam(nome))
-            throw session::ModuleError(QStringLiteral("Parâmetro (") + nome +
-                                       QStringLiteral(") informado no SQL do Layout de Etiqueta (") + numero +
-                                       QStringLiteral(") não previsto na Rotina de Impressão"));
+            throw session::ModuleError(Mensagens::parametroNaoPrevisto(nome, numero));
     for (const QString& nome : nomes) {
         const TParametrosEtiqueta& p = *GetParam(nome);
         try {
             dados.setParam(nome, converted(p), paramType(p.tipoDados));
         } catch (const std::exception&) {
-            throw session::ModuleError(QStringLiteral("Atenção Problemas no parâmetro ") + nome +
-                                       QStringLiteral(" com valor ") + p.valor.toString() +
-                                       QStringLiteral(" e tipo de dados ") +
-                                       QString::number(static_cast<int32_t>(p.tipoDados)));
+            throw session::ModuleError(Mensagens::parametroInvalido(
+                nome, p.valor.toString(), QString::number(static_cast<int32_t>(p.tipoDados))));
         }
     }
     dados.open();

@@ -1,5 +1,6 @@
 #include "labels/LabelFiles.h"
 
+#include "labels/Mensagens.h"
 #include "session/ModuleError.h"
 
 #include <QDir>
@@ -40,23 +41,20 @@ private:
 void prepareLabelFolder(const QString& folder) {
     const QString path = QDir::cleanPath(folder);
     const QByteArray native = QFile::encodeName(path);
-    const QString refused = QStringLiteral("Pasta de etiquetas ") + folder;
     QDir().mkpath(QFileInfo(path).path());
     if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST)
-        throw session::ModuleError(refused + QStringLiteral(" não pode ser criada: ") + systemError(errno));
+        throw session::ModuleError(Mensagens::pastaNaoCriada(folder, systemError(errno)));
 
     // A link is as good as its owner: another user could point it elsewhere.
     struct stat link {};
     struct stat target {};
     if (::lstat(native.constData(), &link) != 0 || ::stat(native.constData(), &target) != 0)
-        throw session::ModuleError(refused + QStringLiteral(": ") + systemError(errno));
+        throw session::ModuleError(Mensagens::pastaInacessivel(folder, systemError(errno)));
     const uid_t self = ::geteuid();
     if (!S_ISDIR(target.st_mode))
-        throw session::ModuleError(refused + QStringLiteral(" não é uma pasta!"));
+        throw session::ModuleError(Mensagens::pastaNaoEPasta(folder));
     if (link.st_uid != self || target.st_uid != self || (target.st_mode & (S_IWGRP | S_IWOTH)) != 0)
-        throw session::ModuleError(refused +
-                                   QStringLiteral(" pertence a outro usuário ou outros usuários podem "
-                                                  "alterá-la!"));
+        throw session::ModuleError(Mensagens::pastaAlheia(folder));
 }
 
 int createLabelFile(const QString& path) {

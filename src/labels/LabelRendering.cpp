@@ -3,6 +3,7 @@
 #include "data/NumericPicture.h"
 #include "data/Query.h"
 #include "labels/EtiquetaZPL.h"
+#include "labels/Mensagens.h"
 #include "labels/PrinterOutput.h"
 #include "session/ModuleError.h"
 #include "session/ModuleSettings.h"
@@ -10,12 +11,6 @@
 #include <exception>
 
 namespace labels {
-
-namespace {
-
-const QString kCr = QStringLiteral("\r");
-
-} // namespace
 
 int dpiDaResolucao(const QString& codigo) {
     if (codigo == QLatin1String("1"))
@@ -44,22 +39,15 @@ ParametrosDoModelo(const TEtiqueta& etiqueta, const CabecalhoLayout& cabecalho, 
                             leituras);
 }
 
-QString TextoLayoutNaoEncontrado(const QString& numero) {
-    return QStringLiteral("Verifique a existência do Layout Informado(") + numero + QStringLiteral(")!");
-}
-
 QString TextoErroRenderizacao(const CabecalhoLayout& cabecalho, const QString& erro) {
-    return QStringLiteral("Erro ao Imprimir Etiqueta. Verifique Lay-Out de Impressão !") + kCr +
-           cabecalho.idLayoutExp.toString() + QStringLiteral(" - ") + cabecalho.descricao +
-           QStringLiteral("!") + kCr + kCr + erro;
+    return Mensagens::erroRenderizacao(cabecalho.idLayoutExp.toString(), cabecalho.descricao, erro);
 }
 
 QString TextoSemLinhas(const QString& numero, const std::vector<data::Param>& parametros) {
-    QString texto = QStringLiteral("Etiqueta não impressa, faça a pesagem novamente.Layout (") + numero +
-                    QStringLiteral(") ! Parametros: ");
+    QString lista;
     for (const data::Param& p : parametros)
-        texto += p.name + QStringLiteral(" = ") + p.value.toString() + kCr;
-    return texto + QStringLiteral("Total parametros: ") + QString::number(parametros.size());
+        lista += p.name + QStringLiteral(" = ") + p.value.toString() + QLatin1Char('\r');
+    return Mensagens::etiquetaSemLinhas(numero, lista, static_cast<int>(parametros.size()));
 }
 
 // The job's printing step (TGeraEtiquetaTesteira::imprimeEtiqueta) without
@@ -77,7 +65,7 @@ EtiquetaRenderizada renderLabel(const TEtiqueta& etiqueta, const QString& resolu
     LeiturasDoTrabalho leituras(dataBaseName);
     const std::optional<CabecalhoLayout>& cabecalho = leituras.layout(layout);
     if (!cabecalho)
-        throw session::ModuleError(TextoLayoutNaoEncontrado(numero));
+        throw session::ModuleError(Mensagens::layoutNaoEncontrado(numero));
 
     EtiquetaRenderizada r;
     r.resolucao = resolucao.isEmpty() ? leituras.resolucao() : resolucao;

@@ -49,8 +49,8 @@ ParametrosDoModelo(const TEtiqueta& etiqueta, const CabecalhoLayout& cabecalho, 
                    int32_t quantidadeEtiquetasInternas, const ParametrosAdicionais& adicionais,
                    LeiturasDoTrabalho* leituras = nullptr);
 
-// The operator's texts of the failures; numero is the layout as plain text.
-QString TextoLayoutNaoEncontrado(const QString& numero);
+// The operator's texts of the failures from what the rendering holds;
+// numero is the layout as plain text.
 QString TextoErroRenderizacao(const CabecalhoLayout& cabecalho, const QString& erro);
 QString TextoSemLinhas(const QString& numero, const std::vector<data::Param>& parametros);
 

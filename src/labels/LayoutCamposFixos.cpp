@@ -7,6 +7,7 @@
 #include "labels/LabelRendering.h"
 #include "labels/LayoutFieldExpression.h"
 #include "labels/LayoutParameters.h"
+#include "labels/Mensagens.h"
 #include "labels/PrinterOutput.h"
 #include "session/ModuleError.h"
 #include "session/ModuleSettings.h"
@@ -174,9 +175,7 @@ LayoutCamposFixos::Resultado LayoutCamposFixos::renderiza(const QString& pasta, 
 
 LayoutCamposFixos::Resultado LayoutCamposFixos::monta(const QString& numeroLayout, const Mensagem& mostra) {
     if (m_cabecalho.ativo == 0) {
-        mostra(QStringLiteral("O Layout Informado(") + numeroLayout +
-                   QStringLiteral(") encontra-se inativo! Por favor, verifique!"),
-               20);
+        mostra(Mensagens::layoutInativo(numeroLayout), 20);
         throw AbortSignal();
     }
     abreDados();

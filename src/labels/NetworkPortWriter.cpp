@@ -1,6 +1,7 @@
 #include "labels/NetworkPortWriter.h"
 
 #include "labels/CodePage.h"
+#include "labels/Mensagens.h"
 #include "labels/ZplHostStatus.h"
 
 namespace labels {
@@ -28,31 +29,23 @@ QString NetworkPortWriter::connectionFailure() const {
     const QString printer = m_address.text();
     switch (m_connection.failure()) {
     case TcpConnection::Failure::HostNotFound:
-        return QStringLiteral("Endereço da impressora ") + m_address.host +
-               QStringLiteral(" não encontrado !");
+        return Mensagens::enderecoNaoEncontrado(m_address.host);
     case TcpConnection::Failure::LookupTimedOut:
-        return QStringLiteral("O endereço da impressora ") + m_address.host +
-               QStringLiteral(" não foi encontrado em %1 ms !").arg(m_options.connectTimeoutMs);
+        return Mensagens::enderecoSemResposta(m_address.host, m_options.connectTimeoutMs);
     case TcpConnection::Failure::Refused:
-        return QStringLiteral("A impressora ") + printer + QStringLiteral(" recusou a conexão !");
+        return Mensagens::conexaoRecusada(printer);
     case TcpConnection::Failure::ConnectTimedOut:
-        return QStringLiteral("A impressora ") + printer +
-               QStringLiteral(" não respondeu à conexão em %1 ms !").arg(m_options.connectTimeoutMs);
+        return Mensagens::conexaoSemResposta(printer, m_options.connectTimeoutMs);
     case TcpConnection::Failure::Unreachable:
-        return QStringLiteral("Não foi possível conectar à impressora ") + printer + QStringLiteral(" !");
+        return Mensagens::conexaoImpossivel(printer);
     case TcpConnection::Failure::Stalled:
-        return QStringLiteral("A impressora ") + printer +
-               QStringLiteral(" parou de receber dados por %1 ms !").arg(m_options.writeTimeoutMs);
+        return Mensagens::recepcaoParada(printer, m_options.writeTimeoutMs);
     case TcpConnection::Failure::Closed:
-        return QStringLiteral("A impressora ") + printer +
-               QStringLiteral(" encerrou a conexão antes de receber a etiqueta inteira !");
+        return Mensagens::conexaoEncerrada(printer);
     case TcpConnection::Failure::NoAnswer:
-        return QStringLiteral("A impressora ") + printer +
-               QStringLiteral(" não respondeu à consulta de estado em %1 ms !")
-                   .arg(m_options.statusTimeoutMs);
+        return Mensagens::estadoSemResposta(printer, m_options.statusTimeoutMs);
     case TcpConnection::Failure::OutOfTime:
-        return QStringLiteral("A impressora ") + printer +
-               QStringLiteral(" não recebeu a etiqueta inteira em %1 ms !").arg(m_options.labelTimeoutMs);
+        return Mensagens::etiquetaIncompleta(printer, m_options.labelTimeoutMs);
     case TcpConnection::Failure::None:
         break;
     }
@@ -77,20 +70,15 @@ bool NetworkPortWriter::printerReady() {
         !m_connection.receive(answer, zplHostStatusComplete, m_options.statusTimeoutMs)) {
         // A printer that takes no query within the wait has not answered it.
         if (m_connection.failure() == TcpConnection::Failure::Stalled)
-            return failed(QStringLiteral("A impressora ") + m_address.text() +
-                          QStringLiteral(" não respondeu à consulta de estado em %1 ms !")
-                              .arg(m_options.statusTimeoutMs));
+            return failed(Mensagens::estadoSemResposta(m_address.text(), m_options.statusTimeoutMs));
         return failed(connectionFailure());
     }
     const auto status = parseZplHostStatus(answer);
     if (!status)
-        return failed(QStringLiteral("A impressora ") + m_address.text() +
-                      QStringLiteral(" deu uma resposta inválida à consulta de estado !"));
+        return failed(Mensagens::estadoInvalido(m_address.text()));
     const QStringList problems = status->problems();
     if (!problems.isEmpty())
-        return failed(QStringLiteral("A impressora ") + m_address.text() +
-                      QStringLiteral(" não está pronta: ") + problems.join(QStringLiteral(", ")) +
-                      QStringLiteral(" !"));
+        return failed(Mensagens::impressoraNaoPronta(m_address.text(), problems.join(QStringLiteral(", "))));
     return true;
 }
 

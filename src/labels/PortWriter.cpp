@@ -1,6 +1,7 @@
 #include "labels/PortWriter.h"
 
 #include "labels/FileWriter.h"
+#include "labels/Mensagens.h"
 #include "labels/NetworkPortWriter.h"
 #include "labels/PrinterSystem.h"
 #include "labels/TextDeviceWriter.h"
@@ -58,8 +59,7 @@ PortTarget portTarget(const QString& port, bool textDevice, const QByteArray& ch
             target.network = networkOptions();
         } else if (const auto unbracketed = unbracketedIpv6(target.path)) {
             target.kind = PortTarget::Kind::Refused;
-            target.refusal = QStringLiteral("Escreva o endereço IPv6 da impressora entre colchetes: ") +
-                             unbracketed->text() + QStringLiteral(" !");
+            target.refusal = Mensagens::ipv6SemColchetes(unbracketed->text());
         }
     }
     target.charset = charset;

@@ -1,6 +1,7 @@
 #include "labels/PrinterOutput.h"
 
 #include "labels/CodePage.h"
+#include "labels/Mensagens.h"
 #include "labels/PortWriter.h"
 #include "labels/PrinterSystem.h"
 
@@ -21,16 +22,12 @@ bool SpoolRawJob(const QString& namePart, const QString& text) {
 
 QStringList WriteToPort(PortWriter& writer, const QString& port, const QString& text) {
     if (!writer.open())
-        return {withFailureDetail(QStringLiteral("Problemas ao abrir a porta ") + port +
-                                      QStringLiteral(" da impressora !"),
-                                  writer)};
+        return {withFailureDetail(Mensagens::portaNaoAbre(port), writer)};
     QStringList failures;
     if (!writer.write(text + QStringLiteral("\r\n")))
-        failures << withFailureDetail(QStringLiteral("Problemas ao enviar dados para a impressora !"),
-                                      writer);
+        failures << withFailureDetail(Mensagens::envioFalhou(), writer);
     if (!writer.close())
-        failures << withFailureDetail(QStringLiteral("Problemas ao fechar a conexão com a impressora !"),
-                                      writer);
+        failures << withFailureDetail(Mensagens::fechamentoFalhou(), writer);
     return failures;
 }
 
@@ -53,8 +50,7 @@ QByteArray labelFileOnPort(const QByteArray& file, const QString& port, const QB
 void SendToPrinterPort(const QString& text, const QString& port) {
     if (text.trimmed().isEmpty())
         return;
-    const QString failure =
-        QStringLiteral("Problemas ao abrir conexão com a porta ") + port + QStringLiteral(" da impressora !");
+    const QString failure = Mensagens::conexaoComPorta(port);
     QStringList failures;
     try {
         if (port.toUpper() == QLatin1String("GENERIC")) {

@@ -1,6 +1,7 @@
 #include "labels/PrinterSystem.h"
 
 #include "labels/CupsPrinterSystem.h"
+#include "labels/Mensagens.h"
 
 #include <atomic>
 #include <utility>
@@ -9,7 +10,7 @@ namespace labels {
 
 namespace {
 PrinterError noPrinter() {
-    return PrinterError(QStringLiteral("Nenhuma impressora instalada."));
+    return PrinterError(Mensagens::nenhumaImpressora());
 }
 } // namespace
 

@@ -5,6 +5,7 @@
 #include "data/Query.h"
 #include "data/Types.h"
 #include "labels/LockTimeout.h"
+#include "labels/Mensagens.h"
 #include "labels/ProductionCheckStatements.h"
 #include "labels/TracedReceptionBalance.h"
 #include "session/SharedRoutines.h"
@@ -20,8 +21,6 @@ namespace {
 
 using data::ParamType;
 using data::Variant;
-
-const QChar kCr = QLatin1Char('\r');
 
 QString inteiro(int64_t valor) {
     return QString::number(valor);
@@ -82,8 +81,7 @@ void ProductionChecks::run() {
     if (e.validarDataValidade && valida())
         estoqueFuturo();
     if (valida() && e.dataValidade < m_agora)
-        recusa(QStringLiteral("Data de Validade(") + dia(e.dataValidade) + QStringLiteral(") inválida!!"),
-               20);
+        recusa(Mensagens::validadeInvalida(dia(e.dataValidade)), 20);
     const bool rendimento = e.utilizaRendimento && origem == QLatin1String("D");
     if (rendimento && operacao != QLatin1String("RE") && valida())
         planoIniciado();
@@ -120,10 +118,7 @@ void ProductionChecks::rastreabilidade() {
         return;
     }
     const auto mensagem = [&](int32_t pecas) {
-        return QStringLiteral("Rastreabilidade Ativada para esta OP!") + kCr + kCr +
-               QStringLiteral("Quantidade de Peças informada (") + inteiro(pecas) +
-               QStringLiteral(") ultrapassou a quantidade restante possível(") + textoRestante +
-               QStringLiteral(") em Relação a Matéria Prima que Entrou na Produção!");
+        return Mensagens::rastreabilidadeExcedida(inteiro(pecas), textoRestante);
     };
     if (e.etiquetaRetornoMateriaPrima && restante < e.qtdEtiquetas)
         return recusa(mensagem(e.qtdEtiquetas), 18);
@@ -134,11 +129,7 @@ void ProductionChecks::rastreabilidade() {
 void ProductionChecks::codigoFabrica() {
     const TEtiqueta& e = m_etq;
     if (e.imprimeCodigoFabricaCodBar && e.codigoFabricaCodBar.isEmpty())
-        recusa(
-            QStringLiteral("É necessário parametrizar o Código de Fábrica no Cadastro de Linhas de Produção! "
-                           "Linha código => ") +
-                geral(static_cast<double>(e.idLinhaProducao)),
-            20);
+        recusa(Mensagens::codigoFabricaNaoParametrizado(geral(static_cast<double>(e.idLinhaProducao))), 20);
 }
 
 void ProductionChecks::gerais() {
@@ -148,28 +139,21 @@ void ProductionChecks::gerais() {
     const bool temLote =
         existe(QStringLiteral("TOREL_PCP.PARAMETRO_LOTE"), QStringLiteral("Numero_Lote"), e.numeroLote);
     if (!temOrdem)
-        return recusa(QStringLiteral("Ordem de Produção não informada!") + kCr +
-                          QStringLiteral("É necessário Informar!"),
-                      24);
+        return recusa(Mensagens::ordemNaoInformada(), 24);
     if (!temLote)
-        return recusa(QStringLiteral("Informe o Lote!"), 35);
+        return recusa(Mensagens::informeLote(), 35);
     if (e.codigoProduto.trimmed().isEmpty())
-        return recusa(QStringLiteral("Informe o Produto!"), 35);
+        return recusa(Mensagens::informeProduto(), 35);
     if (e.qtdPC == 0)
-        return recusa(QStringLiteral("Informe a Quantidade de Peças!"), 35);
+        return recusa(Mensagens::informeQuantidade(), 35);
     if (e.validaTara && e.tara < 0)
-        return recusa(QStringLiteral("Tara inválida, não pode ser negativa!"), 30);
+        return recusa(Mensagens::taraNegativa(), 30);
     if (e.validaPeso && e.pesoLiquido == 0)
-        return recusa(QStringLiteral("Peso inválido!") + kCr + QStringLiteral("Peso 0(zerado)!"), 30);
+        return recusa(Mensagens::pesoZerado(), 30);
     if (e.validaQtdMinima && e.qtdPC < e.qtdPcMinima)
-        return recusa(QStringLiteral("Quantidade inferior à quantidade mínima exigida para cada caixa!") +
-                          kCr + QStringLiteral("( Mínimo: ") + inteiro(e.qtdPcMinima) + QStringLiteral(" )"),
-                      20);
+        return recusa(Mensagens::abaixoDoMinimo(inteiro(e.qtdPcMinima)), 20);
     if (e.validaQtdMaxima && e.qtdPC > e.qtdPcMaxima)
-        return recusa(QStringLiteral("Quantidade superior à quantidade máxima permitida para cada caixa! "
-                                     "( Máximo: ") +
-                          inteiro(e.qtdPcMaxima) + QStringLiteral(" )"),
-                      20);
+        return recusa(Mensagens::acimaDoMaximo(inteiro(e.qtdPcMaxima)), 20);
     itemDaOrdem();
     if (valida() && e.OrdemProducaoGenerica)
         quantidadePlanejada();
@@ -178,9 +162,8 @@ void ProductionChecks::gerais() {
     if (valida() && e.validaPesoMinimoMaximo &&
         (e.pesoLiquido > e.pesoMaximo || e.pesoLiquido < e.pesoMinimo)) {
         const QString kg = QStringLiteral("0.000 Kg");
-        recusa(QStringLiteral("Peso inválido!") + kCr + QStringLiteral("Deve estar entre ") +
-                   data::formatPicture(static_cast<double>(e.pesoMinimo), kg) + QStringLiteral(" e ") +
-                   data::formatPicture(static_cast<double>(e.pesoMaximo), kg),
+        recusa(Mensagens::pesoForaDosLimites(data::formatPicture(static_cast<double>(e.pesoMinimo), kg),
+                                             data::formatPicture(static_cast<double>(e.pesoMaximo), kg)),
                23);
     }
 }
@@ -203,14 +186,11 @@ void ProductionChecks::itemDaOrdem() {
         return recusa(QString::fromUtf8(erro.what()), 12);
     }
     if (situacao == QLatin1String("P"))
-        recusa(QStringLiteral("Item em Pausa!"), 35);
+        recusa(Mensagens::itemEmPausa(), 35);
     else if (situacao == QLatin1String("C"))
-        recusa(QStringLiteral("Item já concluído!"), 35);
+        recusa(Mensagens::itemConcluido(), 35);
     else if (produzida > 0)
-        recusa(QStringLiteral(
-                   "Operação não permitida! Já existe lançamento de produção manual para este produto ") +
-                   e.codigoProduto + QStringLiteral(" e OP ") + geral(e.idTabelaPcp) + QStringLiteral(" !"),
-               18);
+        recusa(Mensagens::producaoManual(e.codigoProduto, geral(e.idTabelaPcp)), 18);
 }
 
 // The label that takes the item past its planned quantity (with its
@@ -247,7 +227,7 @@ void ProductionChecks::quantidadePlanejada() {
         return ignora("planned quantity", erro);
     }
     if (recusar)
-        recusa(QStringLiteral("Peso do retorno Matéria-Prima, ultrapassou o item programado na OP!"), 35);
+        recusa(Mensagens::retornoExcedeItem(), 35);
 }
 
 void ProductionChecks::idioma() {
@@ -265,7 +245,7 @@ void ProductionChecks::idioma() {
         ignora("label language", erro);
     }
     if (!cadastrado)
-        recusa(QStringLiteral("Idioma não cadastrado para o produto selecionado!"), 20);
+        recusa(Mensagens::idiomaNaoCadastrado(), 20);
 }
 
 void ProductionChecks::estoqueFuturo() {
@@ -285,13 +265,7 @@ void ProductionChecks::estoqueFuturo() {
         return;
     const double limite = std::trunc(m_agora) + *dias;
     if (limite < std::trunc(e.dataProducao))
-        recusa(QStringLiteral("Data de Produção(") + dia(e.dataProducao) + QStringLiteral(") inválida!!") +
-                   kCr +
-                   QStringLiteral("A maior data possível setada nos parâmetros de Materiais (parâmetro "
-                                  "\"Dias Futuro Estoque\") é ") +
-                   dia(limite) + QLatin1Char('.') + kCr +
-                   QStringLiteral("Altere o parâmetro ou modifique a data de produção na Ordem de Produção."),
-               20);
+        recusa(Mensagens::producaoAlemDoEstoqueFuturo(dia(e.dataProducao), dia(limite)), 20);
 }
 
 void ProductionChecks::planoIniciado() {
@@ -306,7 +280,7 @@ void ProductionChecks::planoIniciado() {
         return ignora("plan situation", erro);
     }
     if (situacao != QLatin1String("Iniciada"))
-        recusa(QStringLiteral("Ordem de Produção não Iniciada pelo Controle de Produção!"), 25);
+        recusa(Mensagens::ordemNaoIniciada(), 25);
 }
 
 void ProductionChecks::parametroRendimento() {
@@ -321,11 +295,7 @@ void ProductionChecks::parametroRendimento() {
         return ignora("yield parameter", erro);
     }
     if (!temParametro)
-        recusa(QStringLiteral("Rendimento ativado!!!") + kCr + QStringLiteral("Produto ") +
-                   m_etq.codigoProduto.trimmed() +
-                   QStringLiteral(" não possui \"parâmetro de rendimento\" cadastrado.") + kCr +
-                   QStringLiteral("Processo abortado!"),
-               25);
+        recusa(Mensagens::semParametroRendimento(m_etq.codigoProduto.trimmed()), 25);
 }
 
 // Its errors are not caught: they end the job.
@@ -339,11 +309,9 @@ void ProductionChecks::recepcaoRastreada() {
     if (!insuficiente)
         return;
     const QString kg = QStringLiteral("#####0.00");
-    recusa(QStringLiteral("Atenção! Saldo a produzir insuficiente! Quantidade recepcionada: ") +
-               data::formatPicture(r.pesoRecepcionado, kg) + QStringLiteral(" Kg, Quantidade Produzida ") +
-               data::formatPicture(r.pesoProduzido, kg) + QStringLiteral(" Kg. Ordem de Recebimento ") +
-               geral(r.idOrdemRecebimento) + QStringLiteral(" de ") + dia(r.dataRecebimento) +
-               QStringLiteral(" ID. Rastreio: ") + geral(r.idRastreioOrigem),
+    recusa(Mensagens::saldoInsuficiente(data::formatPicture(r.pesoRecepcionado, kg),
+                                        data::formatPicture(r.pesoProduzido, kg), geral(r.idOrdemRecebimento),
+                                        dia(r.dataRecebimento), geral(r.idRastreioOrigem)),
            18);
 }
 
@@ -363,10 +331,8 @@ void ProductionChecks::saldoRetorno() {
     }
     if (!saldo || *saldo - e.pesoRetornoMateriaPrima >= 0)
         return;
-    recusa(QStringLiteral("Atenção! Não há saldo para realizar o Retorno de Estoque. Para esta operação é "
-                          "necessário que exista ao menos ") +
-               data::formatPicture(e.pesoRetornoMateriaPrima - *saldo, QStringLiteral("#,##0.000")) +
-               QStringLiteral("Kg lançados na Entrada da Produção !"),
+    recusa(Mensagens::semSaldoRetorno(
+               data::formatPicture(e.pesoRetornoMateriaPrima - *saldo, QStringLiteral("#,##0.000"))),
            25);
 }
 

@@ -6,6 +6,7 @@
 #include "labels/LabelJobScheduler.h"
 #include "labels/LeiturasDoTrabalho.h"
 #include "labels/LockTimeout.h"
+#include "labels/Mensagens.h"
 #include "session/ModuleSettings.h"
 
 #include <chrono>
@@ -111,7 +112,7 @@ void TGeraEtiquetaTesteira::Execute() {
     } catch (const std::exception& e) {
         encerraAposErro(QString::fromUtf8(e.what()));
     } catch (...) {
-        encerraAposErro(QStringLiteral("Erro desconhecido"));
+        encerraAposErro(Mensagens::erroDesconhecido());
     }
     FprocessoTerminado = true;
 }
@@ -123,9 +124,9 @@ void TGeraEtiquetaTesteira::encerraAposErro(const QString& erro) {
     try {
         if (!erro.isEmpty()) {
             qWarning("label job ended by an error: %s", qUtf8Printable(erro));
-            mostraMensagemErro(problemasAoGerar(erro), 12);
+            mostraMensagemErro(Mensagens::problemasAoGerar(erro), 12);
         }
-        cancelaAposErro(erro.isEmpty() ? m_mensagemEtiqueta : problemasAoGerar(erro));
+        cancelaAposErro(erro.isEmpty() ? m_mensagemEtiqueta : Mensagens::problemasAoGerar(erro));
         const ResultadoEtiqueta resultado = m_falha.value_or(resultadoDaEtapa());
         if (etiqueta.iteracaoEtiquetas > 0)
             informaDesfecho(resultado);

@@ -137,8 +137,6 @@ protected:
     // unless it was cancelled already or never recorded.
     void cancelaAposErro(const QString& texto);
     void encerraAposErro(const QString& erro);
-    // "Problemas ao gerar Etiqueta Testeira!" and the error on a line of its own.
-    static QString problemasAoGerar(const QString& erro);
 
     // Printer output of a rendered label file. The file is read without
     // following a link at its end; with an identity, only the file the job

@@ -12,6 +12,7 @@
 #include "labels/LayoutCamposFixos.h"
 #include "labels/LayoutParameters.h"
 #include "labels/LockTimeout.h"
+#include "labels/Mensagens.h"
 #include "labels/PrinterOutput.h"
 #include "session/ModuleError.h"
 #include "session/ModuleSettings.h"
@@ -26,6 +27,9 @@
 namespace labels {
 
 namespace {
+
+// A reason code that other programs read: it stays as it is in every language.
+const QString kFalhaNaImpressao = QStringLiteral("04-Falha na impressão");
 
 QString textoDoErro(const std::exception& e) {
     return QString::fromUtf8(e.what());
@@ -60,7 +64,7 @@ bool TGeraEtiquetaTesteira::imprimeEtiqueta(bool secundaria) {
     const std::optional<CabecalhoLayout>& lido = m_leituras->layout(layout);
     if (!lido) {
         // The job ends here; a lot entry of this label is undone on the way out.
-        mostraMensagemErro(TextoLayoutNaoEncontrado(numero), 20);
+        mostraMensagemErro(Mensagens::layoutNaoEncontrado(numero), 20);
         throw AbortSignal();
     }
     const bool impresso =
@@ -145,7 +149,7 @@ bool TGeraEtiquetaTesteira::imprimeCamposFixos(const CabecalhoLayout& cabecalho,
                    ? enviaArquivoSpool(render.arquivo(), QString(), render.identidade()) == 0
                    : enviaArquivoPorta(render.arquivo(), etiqueta.portaImpressora, render.identidade()) == 0;
     if (!impresso)
-        cancelaLoteEntrada(QStringLiteral("04-Falha na impressão"));
+        cancelaLoteEntrada(kFalhaNaImpressao);
     return impresso;
 }
 
@@ -173,7 +177,7 @@ void TGeraEtiquetaTesteira::recusaLayout(const QString& texto) {
 void TGeraEtiquetaTesteira::falhaSaida(const QString& texto) {
     entraEtapa(Etapa::Saida);
     mostraMensagemErro(texto, 20);
-    cancelaLoteEntrada(QStringLiteral("04-Falha na impressão"));
+    cancelaLoteEntrada(kFalhaNaImpressao);
 }
 
 void TGeraEtiquetaTesteira::marcaRegistroAbateImpresso(TEtiqueta etq) {

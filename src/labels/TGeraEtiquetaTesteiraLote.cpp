@@ -15,6 +15,7 @@
 #include "labels/GuiThread.h"
 #include "labels/LockTimeout.h"
 #include "labels/LotEntryStatements.h"
+#include "labels/Mensagens.h"
 #include "session/ModuleSettings.h"
 #include "session/SharedRoutines.h"
 
@@ -261,7 +262,7 @@ void TGeraEtiquetaTesteira::insereLoteEntrada() {
             producao.execSql();
         }
     } catch (const std::exception& erro) {
-        mostraMensagemErro(problemasAoGerar(textoErro(erro)), 12);
+        mostraMensagemErro(Mensagens::problemasAoGerar(textoErro(erro)), 12);
         // A predecessor this label has not marked is left as it is: undoing
         // would reactivate it and drop a movement that is not this label's.
         const Restaura semReprocessamento(etiqueta.reprocessamento,
@@ -304,7 +305,7 @@ void TGeraEtiquetaTesteira::vinculaLoteAbate() {
             bloco.commit();
         }
     } catch (const std::exception& erro) {
-        mostraMensagemErro(problemasAoGerar(textoErro(erro)), 12);
+        mostraMensagemErro(Mensagens::problemasAoGerar(textoErro(erro)), 12);
         cancelaLoteEntrada(QStringLiteral("06-") + mensagemSincronizada);
         throw AbortSignal();
     }
@@ -323,15 +324,11 @@ bool TGeraEtiquetaTesteira::atualizaItemPrateleira() {
     } catch (const std::exception& erro) {
         // The box loses its lot entry and gets no label: the operator must
         // know why it came out bare.
-        mostraMensagemErro(problemasAoGerar(textoErro(erro)), 12);
+        mostraMensagemErro(Mensagens::problemasAoGerar(textoErro(erro)), 12);
         cancelaLoteEntrada(QStringLiteral("01-") + textoErro(erro));
         return false;
     }
     return true;
-}
-
-QString TGeraEtiquetaTesteira::problemasAoGerar(const QString& erro) {
-    return QStringLiteral("Problemas ao gerar Etiqueta Testeira! ") + QLatin1Char('\r') + erro;
 }
 
 void TGeraEtiquetaTesteira::cancelaLoteEntrada(const QString& motivo) {

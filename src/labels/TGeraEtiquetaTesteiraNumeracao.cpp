@@ -9,6 +9,7 @@
 
 #include "data/NumericPicture.h"
 #include "labels/LeiturasDoTrabalho.h"
+#include "labels/Mensagens.h"
 #include "session/SharedRoutines.h"
 
 #include <QRegularExpression>
@@ -60,15 +61,12 @@ ParametrosNumeracao parametrosDaEmpresa(LeiturasDoTrabalho& leituras, double lin
     try {
         empresa = leituras.empresaDaLinha(linha);
     } catch (const std::exception& e) {
-        throw SemNumero(QStringLiteral("Não foi possível ler a empresa da linha de produção ") +
-                        geral(linha) + QStringLiteral(": ") + textoErro(e));
+        throw SemNumero(Mensagens::empresaDaLinhaIlegivel(geral(linha), textoErro(e)));
     }
     try {
         return leituras.numeracao(empresa);
     } catch (const std::exception& e) {
-        throw SemNumero(
-            QStringLiteral("Não foi possível ler os parâmetros de numeração de caixas da empresa ") +
-            empresa.toString() + QStringLiteral(": ") + textoErro(e));
+        throw SemNumero(Mensagens::numeracaoIlegivel(empresa.toString(), textoErro(e)));
     }
 }
 
@@ -87,9 +85,8 @@ bool TGeraEtiquetaTesteira::numeraCaixa() {
 
 void TGeraEtiquetaTesteira::recusaNumeroCaixa() {
     validouEtq = false;
-    const QString causa =
-        causaNumeroCaixa.isEmpty() ? QStringLiteral("O número não pôde ser gerado.") : causaNumeroCaixa;
-    mostraMensagemErro(QStringLiteral("Número da caixa não gerado!") + QLatin1Char('\r') + causa, 20);
+    const QString causa = causaNumeroCaixa.isEmpty() ? Mensagens::numeroNaoGerado() : causaNumeroCaixa;
+    mostraMensagemErro(Mensagens::caixaNaoGerada(causa), 20);
 }
 
 QString TGeraEtiquetaTesteira::geraNumeroCaixa() {
@@ -104,14 +101,10 @@ QString TGeraEtiquetaTesteira::geraNumeroCaixa() {
         if (p.comFabrica) {
             const QString& codigo = etiqueta.codigoFabricaCodBar;
             if (codigo.trimmed().isEmpty())
-                throw SemNumero(QStringLiteral("A linha de produção ") + geral(linha) +
-                                QStringLiteral(" não tem Código de Fábrica, que a empresa imprime no número "
-                                               "da caixa."));
+                throw SemNumero(Mensagens::linhaSemCodigoFabrica(geral(linha)));
             const std::optional<double> valor = numeroDaEstacao(codigo);
             if (!valor)
-                throw SemNumero(QStringLiteral("O Código de Fábrica \"") + codigo +
-                                QStringLiteral("\" da linha de produção ") + geral(linha) +
-                                QStringLiteral(" não é um número."));
+                throw SemNumero(Mensagens::codigoFabricaNaoNumerico(codigo, geral(linha)));
             fabrica = data::formatPicture(*valor, QStringLiteral("000"));
         }
         const double n = session::NextSequenceValue(kSequencia);

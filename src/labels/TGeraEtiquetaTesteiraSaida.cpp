@@ -4,6 +4,7 @@
 
 #include "labels/CodePage.h"
 #include "labels/LabelFiles.h"
+#include "labels/Mensagens.h"
 #include "labels/PortWriter.h"
 #include "labels/PrinterOutput.h"
 #include "labels/PrinterSystem.h"
@@ -14,16 +15,6 @@
 #include <optional>
 
 namespace labels {
-
-namespace {
-
-const QString kCr = QStringLiteral("\r");
-
-QString quoted(const QString& path) {
-    return QLatin1Char('"') + path + QLatin1Char('"');
-}
-
-} // namespace
 
 int32_t TGeraEtiquetaTesteira::enviaArquivoPorta(const QString& arquivo, const QString& porta,
                                                  const std::optional<FileIdentity>& identidade) {
@@ -40,15 +31,11 @@ int32_t TGeraEtiquetaTesteira::enviaArquivoPorta(const QString& arquivo, const Q
     try {
         codePage.emplace(codePageName);
     } catch (const CodePageError&) {
-        mostraMensagemErro(QStringLiteral("Problemas ao acessar o arquivo de impressão ") + quoted(arquivo) +
-                               QStringLiteral("!"),
-                           20);
+        mostraMensagemErro(Mensagens::arquivoInacessivel(arquivo), 20);
         return 1;
     }
     if (leitura == LabelFileRead::Failed) {
-        mostraMensagemErro(QStringLiteral("Problemas ao ler o arquivo de impressão ") + quoted(arquivo) +
-                               QStringLiteral("!"),
-                           20);
+        mostraMensagemErro(Mensagens::arquivoIlegivel(arquivo), 20);
         return 1;
     }
     const QString conteudo = joinLabelLines(bytes, *codePage);
@@ -71,9 +58,7 @@ int32_t TGeraEtiquetaTesteira::enviaArquivoPorta(const QString& arquivo, const Q
         // Also when there is no printer at all for "PRN"/"TSPRN": the operator
         // is told and the label counts as not printed (its lot entry is then
         // cancelled), rather than the job ending with the entry kept.
-        mostraMensagemErro(QStringLiteral("Problemas ao abrir conexão com a porta ") + porta +
-                               QStringLiteral(" da impressora !"),
-                           20);
+        mostraMensagemErro(Mensagens::conexaoComPorta(porta), 20);
     }
     return disparaSomErro ? 1 : 0;
 }
@@ -81,8 +66,6 @@ int32_t TGeraEtiquetaTesteira::enviaArquivoPorta(const QString& arquivo, const Q
 int32_t TGeraEtiquetaTesteira::enviaArquivoSpool(const QString& arquivo, const QString& impressora,
                                                  const std::optional<FileIdentity>& identidade) {
     PrinterSystem& printers = printerSystem();
-    const QString codigo = kCr + kCr + QStringLiteral("Código Técnico do Erro => ");
-
     int32_t erro = 0;
     QString mensagem;
     std::unique_ptr<SpoolSession> spool;
@@ -98,23 +81,16 @@ int32_t TGeraEtiquetaTesteira::enviaArquivoSpool(const QString& arquivo, const Q
         erro = kSpoolerUnavailable;
     }
     if (!spool) {
-        mensagem =
-            QStringLiteral("Impressora Padrão não localizada !") + kCr +
-            QStringLiteral("Caso não exista impressora Padrão Instale uma ou use impressão diretamente para "
-                           "porta da Impressora selecionando por exemplo a porta ") +
-            quoted(QStringLiteral("LPT1")) + QStringLiteral("!");
+        mensagem = Mensagens::impressoraPadraoAusente();
     } else if (!spool->addJob(QFileInfo(arquivo).fileName())) {
         erro = spool->lastError();
-        mensagem = QStringLiteral("Problemas ao adicionar a impressão na fila de Impressão!") + codigo +
-                   QString::number(erro);
+        mensagem = Mensagens::filaAdicionar(erro);
     } else if (!spool->copyFile(arquivo, identidade)) {
         erro = spool->lastError();
-        mensagem = QStringLiteral("Problemas ao transferir dados da impressão para fila de Impressão!") +
-                   codigo + QString::number(erro);
+        mensagem = Mensagens::filaTransferir(erro);
     } else if (!spool->scheduleJob()) {
         erro = spool->lastError();
-        mensagem = QStringLiteral("Problemas ao escalonar impressão na fila de Impressão!") + codigo +
-                   QString::number(erro);
+        mensagem = Mensagens::filaEscalonar(erro);
     }
     // Closed before the operator reads the message: a job added and not
     // scheduled is withdrawn at once rather than held while the message waits.

@@ -2,6 +2,8 @@
 // waits (see Synchronize), so they may touch the caller's widgets.
 #include "labels/TGeraEtiquetaTesteira.h"
 
+#include "labels/Mensagens.h"
+
 #include "messages/StandardMessage.h"
 
 namespace labels {
@@ -74,7 +76,7 @@ void TGeraEtiquetaTesteira::atualizaBuscaPallet() {
             etiqueta.Q_BuscaPallet->open();
         } catch (...) {
             // Already on the GUI thread: the message is shown from here.
-            mensagemSincronizada = QStringLiteral("Problemas com a impressão da Etiqueta Pallet!");
+            mensagemSincronizada = Mensagens::etiquetaPallet();
             tamanhoFonteMsg = 20;
             disparaSomErro = true;
             mostraMensagem();

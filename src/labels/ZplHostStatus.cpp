@@ -1,5 +1,7 @@
 #include "labels/ZplHostStatus.h"
 
+#include "labels/Mensagens.h"
+
 #include <QList>
 
 namespace labels {
@@ -42,13 +44,13 @@ std::optional<bool> flag(const QList<QByteArray>& fields, qsizetype index) {
 QStringList ZplHostStatus::problems() const {
     QStringList out;
     if (paperOut)
-        out << QStringLiteral("sem papel");
+        out << Mensagens::semPapel();
     if (ribbonOut)
-        out << QStringLiteral("sem ribbon");
+        out << Mensagens::semRibbon();
     if (headOpen)
-        out << QStringLiteral("cabeça de impressão aberta");
+        out << Mensagens::cabecaAberta();
     if (paused)
-        out << QStringLiteral("em pausa");
+        out << Mensagens::emPausa();
     return out;
 }
 
