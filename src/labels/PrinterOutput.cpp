@@ -50,11 +50,15 @@ QByteArray labelFileOnPort(const QByteArray& file, const QString& port, const QB
     return encodeText(text + QStringLiteral("\r\n"), codePageName);
 }
 
+QString falhaConexaoPorta(const QString& port) {
+    return QStringLiteral("Problemas ao abrir conexão com a porta ") + port +
+           QStringLiteral(" da impressora !");
+}
+
 void SendToPrinterPort(const QString& text, const QString& port) {
     if (text.trimmed().isEmpty())
         return;
-    const QString failure =
-        QStringLiteral("Problemas ao abrir conexão com a porta ") + port + QStringLiteral(" da impressora !");
+    const QString failure = falhaConexaoPorta(port);
     QStringList failures;
     try {
         if (port.toUpper() == QLatin1String("GENERIC")) {

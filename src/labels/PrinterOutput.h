@@ -27,6 +27,10 @@ class PortWriter;
 // whatever the label's kind.
 QStringList WriteToPort(PortWriter& writer, const QString& port, const QString& text);
 
+// The message of a port whose connection could not be made at all (the
+// spooler, or no printer to print on).
+QString falhaConexaoPorta(const QString& port);
+
 // Sends a label text to a printer port in UTF-8, followed by a carriage return
 // and a line feed, in one write. "GENERIC" (any letter case) sends it as a raw
 // job to the first printer whose name contains "Generic"; "TSPRN" prints it on

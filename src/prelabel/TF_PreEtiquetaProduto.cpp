@@ -259,6 +259,8 @@ void TF_PreEtiquetaProduto::B_PrintClick() {
 void TF_PreEtiquetaProduto::imprimeEtiquetas() {
     if (!B_Print->isEnabled() || !TextosJanelas::confirmaImpressao())
         return;
+    TextosJanelas::verificaPortaPronta(m_selecao.porta(),
+                                       model.layout.modelo(m_selecao.linha().idLayoutProduto));
     if (MainTable.state() != data::Query::State::Browse)
         MainTable.post(); // a "Gerar" still being typed counts
     PreEtiquetaProdutoModel::ResultadoImpressao resultado;
