@@ -281,6 +281,18 @@
 <context>
     <name>prelabel::TF_PreEtiqueta</name>
     <message>
+        <source>Pronta</source>
+        <translation>Ready</translation>
+    </message>
+    <message>
+        <source>Não encontrada</source>
+        <translation>Not found</translation>
+    </message>
+    <message>
+        <source>Não está pronta: %1</source>
+        <translation>Not ready: %1</translation>
+    </message>
+    <message>
         <source>Pré Etiqueta</source>
         <translation>Pre-label</translation>
     </message>

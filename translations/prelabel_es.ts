@@ -281,6 +281,18 @@
 <context>
     <name>prelabel::TF_PreEtiqueta</name>
     <message>
+        <source>Pronta</source>
+        <translation>Lista</translation>
+    </message>
+    <message>
+        <source>Não encontrada</source>
+        <translation>No encontrada</translation>
+    </message>
+    <message>
+        <source>Não está pronta: %1</source>
+        <translation>No está lista: %1</translation>
+    </message>
+    <message>
         <source>Pré Etiqueta</source>
         <translation>Pre Etiqueta</translation>
     </message>

@@ -54,6 +54,10 @@ private:
 
 } // namespace
 
+bool createdWhenMissing(const QString& path) {
+    return QDir::isAbsolutePath(path) && !QFile::encodeName(path).startsWith("/dev/");
+}
+
 FileWriter::~FileWriter() {
     if (m_fd >= 0)
         ::close(m_fd);
@@ -66,7 +70,7 @@ bool FileWriter::open() {
     // Non-blocking also for the writes, which wait for the printer in poll()
     // with the timeout.
     int flags = O_WRONLY | O_TRUNC | O_NOCTTY | O_NONBLOCK | O_CLOEXEC;
-    if (QDir::isAbsolutePath(m_path) && !path.startsWith("/dev/"))
+    if (createdWhenMissing(m_path))
         flags |= O_CREAT;
     m_fd = ::open(path.constData(), flags, 0666);
     return m_fd >= 0;

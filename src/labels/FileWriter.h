@@ -30,4 +30,8 @@ private:
     int m_fd = -1;
 };
 
+// Whether the writer creates path when it is missing: only an absolute path
+// outside /dev.
+bool createdWhenMissing(const QString& path);
+
 } // namespace labels

@@ -63,7 +63,6 @@ bool NetworkPortWriter::open() {
     return true;
 }
 
-// Asks the printer's status; false, with the reason, when it will not print.
 bool NetworkPortWriter::printerReady() {
     QByteArray answer;
     if (!m_connection.send(kZplHostStatusQuery, m_options.statusTimeoutMs) ||

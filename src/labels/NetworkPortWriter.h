@@ -21,9 +21,12 @@ public:
     bool write(const QString& text) override;
     bool close() override;
     QString failureDetail() const override { return m_detail; }
+    // Asks the printer's status on the open connection; false, with the
+    // reason, when it will not print.
+    bool printerReady();
+    TcpConnection::Failure connectionFailed() const { return m_connection.failure(); }
 
 private:
-    bool printerReady();
     bool failed(const QString& detail);
     QString connectionFailure() const;
 

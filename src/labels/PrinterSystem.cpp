@@ -47,19 +47,28 @@ void PrinterSystem::setCurrentPrinter(const QString& name) {
     m_current = name;
 }
 
-QString PrinterSystem::selectPrinterContaining(const QString& part) {
-    std::lock_guard lock(m_mutex);
-    loadLocked();
+QString PrinterSystem::containingLocked(const QString& part) const {
     const QString wanted = part.toUpper();
-    for (const QString& name : std::as_const(m_printers)) {
-        if (name.toUpper().contains(wanted)) {
-            m_current = name;
-            break;
-        }
+    for (const QString& name : m_printers) {
+        if (name.toUpper().contains(wanted))
+            return name;
     }
     if (m_current.isEmpty())
         throw noPrinter();
     return m_current;
+}
+
+QString PrinterSystem::selectPrinterContaining(const QString& part) {
+    std::lock_guard lock(m_mutex);
+    loadLocked();
+    m_current = containingLocked(part);
+    return m_current;
+}
+
+QString PrinterSystem::printerContaining(const QString& part) {
+    std::lock_guard lock(m_mutex);
+    loadLocked();
+    return containingLocked(part);
 }
 
 void PrinterSystem::refresh() {

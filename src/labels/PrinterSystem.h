@@ -61,6 +61,9 @@ public:
     // current one (without a match the current printer stays) and returns the
     // current printer; raises PrinterError when there is none.
     QString selectPrinterContaining(const QString& part);
+    // The printer selectPrinterContaining would make current, leaving the
+    // current one as it is.
+    QString printerContaining(const QString& part);
     // Forgets the list and the current printer; both are read again.
     void refresh();
 
@@ -74,6 +77,7 @@ protected:
 
 private:
     void loadLocked();
+    QString containingLocked(const QString& part) const;
 
     std::mutex m_mutex;
     bool m_loaded = false;

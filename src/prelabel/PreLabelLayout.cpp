@@ -22,6 +22,10 @@ std::optional<QString> LayoutPreEtiqueta::abre(const data::Variant& idLayout) {
     return std::nullopt;
 }
 
+bool LayoutPreEtiqueta::modelo(const data::Variant& idLayout) {
+    return !abre(idLayout) && Q_Layout.value(QStringLiteral("NOVO_LAYOUT")).toInt() == 1;
+}
+
 labels::TEtiqueta LayoutPreEtiqueta::registro(const QString& porta,
                                               const data::Variant& codigoEmpresa) const {
     labels::TEtiqueta etq;

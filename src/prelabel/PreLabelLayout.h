@@ -18,6 +18,8 @@ public:
     // Reads the layout. Gives the warning that ends the run (or the row) when
     // the layout is inactive or unknown, none when it can print.
     std::optional<QString> abre(const data::Variant& idLayout);
+    // Reads the layout; true when it is a template (ZPL) one that can print.
+    bool modelo(const data::Variant& idLayout);
 
     // A print-only job record of one label with this layout, to the port
     // (trimmed), for the company; the caller sets qtdPC and numeroCaixa.

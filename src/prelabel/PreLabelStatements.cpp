@@ -199,7 +199,7 @@ QStringList zeraEtiquetasOutrasDatas() {
 
 QStringList layout() {
     return {
-        QStringLiteral("select id_layout_exp, id_idioma, ativo"),
+        QStringLiteral("select id_layout_exp, id_idioma, ativo, novo_layout"),
         QStringLiteral("  from torel_ven.layout_exp"),
         QStringLiteral(" where id_layout_exp = :id_layout_exp"),
     };

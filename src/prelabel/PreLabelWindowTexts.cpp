@@ -1,6 +1,8 @@
 #include "prelabel/PreLabelWindowTexts.h"
 
 #include "framework/SilentAbort.h"
+#include "framework/WaitCursor.h"
+#include "labels/PortCheck.h"
 #include "messages/Dialogs.h"
 #include "prelabel/AcompanhamentoImpressao.h"
 #include "prelabel/PreLabelLine.h"
@@ -40,6 +42,18 @@ void TextosJanelas::fimDaImpressao(const AcompanhamentoImpressao& acompanhamento
         impressaoFinalizada();
     else
         avisa(acompanhamento.resumo());
+}
+
+void TextosJanelas::verificaPortaPronta(const QString& porta, bool modelo) {
+    labels::EstadoPorta estado;
+    {
+        framework::WaitCursor wait;
+        estado = labels::verificaPorta(porta, modelo);
+    }
+    if (estado.pronta())
+        return;
+    messages::dialogs().messageBox(estado.mensagem, messages::DialogIcon::Error, messages::DialogButtons::Ok);
+    throw framework::SilentAbort();
 }
 
 void TextosJanelas::impressaoFinalizada() {

@@ -16,6 +16,10 @@ struct TextosJanelas {
     // The port check of every command that prints or previews: a port of
     // blanks names none. Without one, the error box and the silent abort.
     static void verificaPorta(const QString& porta);
+    // The port check before a run writes anything (modelo: a template
+    // layout): a port the engine could not print on gives the engine's
+    // message in the error box, and the silent abort.
+    static void verificaPortaPronta(const QString& porta, bool modelo);
     // "Impressão finalizada".
     static void impressaoFinalizada();
     // The end of a run: "Impressão finalizada" only when every label printed,

@@ -11,8 +11,12 @@
 #include "prelabel/TF_PreEtiquetaProduto.h"
 #include "prelabel/TF_PreEtiquetaQuantidade.h"
 
+#include <QFuture>
+#include <QPromise>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+
+#include <memory>
 
 namespace prelabel {
 
@@ -27,7 +31,7 @@ TF_PreEtiqueta::TF_PreEtiqueta(QWidget* parent, LabelJobStarter* iniciador)
     area->setContentsMargins(0, 0, 0, 0);
     area->addWidget(m_cliente);
     Q_Empresa.setSql(sql::linhas());
-    ComboBox1->setCurrentIndex(-1);
+    preparaPorta();
 
     // Until a line is chosen the summary is that of line 0: no rows.
     MainTable.setSql(sql::resumo());
@@ -60,6 +64,9 @@ TF_PreEtiqueta::TF_PreEtiqueta(QWidget* parent, LabelJobStarter* iniciador)
 }
 
 TF_PreEtiqueta::~TF_PreEtiqueta() {
+    // A check under way ends within the port's bounds; its result is dropped.
+    m_verificacoes.clear();
+    m_verificacoes.waitForDone();
     if (F_PreEtiqueta == this)
         F_PreEtiqueta = nullptr;
     delete m_produto;
@@ -77,6 +84,74 @@ void TF_PreEtiqueta::retranslate() {
     Filtro1->setText(tr("Etiqueta Quantidade"));
     titulos(*cxGrid1DBTableView1, {tr("Família"), tr("Produto"), tr("Descrição"), tr("Sobra"),
                                    tr("Geradas Hoje"), tr("Total"), tr("Consumidas"), tr("Saldo")});
+    mostraEstadoPorta();
+}
+
+// The box takes a typed path as it is: nothing typed joins the list, and
+// nothing is completed to an earlier entry (a retyped path once completed
+// to an earlier typo, and the labels went to that file).
+void TF_PreEtiqueta::preparaPorta() {
+    ComboBox1->setCurrentIndex(-1);
+    ComboBox1->setInsertPolicy(QComboBox::NoInsert);
+    ComboBox1->setCompleter(nullptr);
+    ComboBox1->setMinimumContentsLength(30);
+    ComboBox1->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    // Checked once the operator stops typing, not at every key.
+    m_esperaPorta.setSingleShot(true);
+    m_esperaPorta.setInterval(400);
+    m_verificacoes.setMaxThreadCount(1);
+    connect(&m_esperaPorta, &QTimer::timeout, this,
+            framework::handler(this, [this] { verificaEstadoPorta(); }));
+    connect(ComboBox1, &QComboBox::editTextChanged, this, [this] { m_esperaPorta.start(); });
+}
+
+void TF_PreEtiqueta::verificaEstadoPorta() {
+    const QString porta = this->porta();
+    if (porta.isEmpty()) {
+        m_estadoPorta.reset();
+        mostraEstadoPorta();
+        return;
+    }
+    // Before a line is read, or on a line without a layout, nothing tells
+    // the port how the labels will reach it.
+    const data::Variant layout = linha().idLayoutProduto;
+    const bool modelo = !layout.isNull() && m_layout.modelo(layout);
+    auto promessa = std::make_shared<QPromise<labels::EstadoPorta>>();
+    promessa->future().then(this, [this, porta](const labels::EstadoPorta& estado) {
+        // A result for a text the operator has changed since is stale.
+        if (porta != this->porta())
+            return;
+        m_estadoPorta = estado;
+        mostraEstadoPorta();
+    });
+    // Only the latest text counts: a check not started yet is dropped.
+    m_verificacoes.clear();
+    m_verificacoes.start([promessa, porta, modelo] {
+        promessa->start();
+        promessa->addResult(labels::verificaPorta(porta, modelo));
+        promessa->finish();
+    });
+}
+
+void TF_PreEtiqueta::mostraEstadoPorta() {
+    using Situacao = labels::EstadoPorta::Situacao;
+    if (!m_estadoPorta) {
+        lblEstadoPorta->clear();
+        lblEstadoPorta->setToolTip(QString());
+        return;
+    }
+    switch (m_estadoPorta->situacao) {
+    case Situacao::Pronta:
+        lblEstadoPorta->setText(tr("Pronta"));
+        break;
+    case Situacao::NaoEncontrada:
+        lblEstadoPorta->setText(tr("Não encontrada"));
+        break;
+    case Situacao::NaoPronta:
+        lblEstadoPorta->setText(tr("Não está pronta: %1").arg(m_estadoPorta->motivo()));
+        break;
+    }
+    lblEstadoPorta->setToolTip(m_estadoPorta->mensagem);
 }
 
 void TF_PreEtiqueta::FormShow() {
@@ -112,6 +187,8 @@ void TF_PreEtiqueta::escolheLinha(int row) {
         return;
     Q_Empresa.moveTo(row);
     ativaQuantidade();
+    // The line's layout decides how some ports are reached.
+    m_esperaPorta.start();
     B_LocalizaClick();
 }
 

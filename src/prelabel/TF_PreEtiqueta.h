@@ -2,11 +2,17 @@
 
 #include "data/Query.h"
 #include "framework/TF_EntryGrid5.h"
+#include "labels/PortCheck.h"
 #include "prelabel/EngineJobStarter.h"
+#include "prelabel/PreLabelLayout.h"
 #include "prelabel/PreLabelLine.h"
 #include "ui_TF_PreEtiqueta.h"
 
 #include <QPointer>
+#include <QThreadPool>
+#include <QTimer>
+
+#include <optional>
 
 namespace prelabel {
 
@@ -52,12 +58,21 @@ private:
     void ativaQuantidade();
     // The port check of both commands: the message and the silent abort.
     void verificaPorta() const;
+    void preparaPorta();
+    // The state of the port beside its box, checked off the GUI thread.
+    void verificaEstadoPorta();
+    void mostraEstadoPorta();
 
     QWidget* m_cliente;
     EngineJobStarter m_motor;
     LabelJobStarter& m_iniciador;
     TF_PreEtiquetaProduto* m_produto;
     TF_PreEtiquetaQuantidade* m_quantidade;
+    LayoutPreEtiqueta m_layout;
+    QTimer m_esperaPorta;
+    QThreadPool m_verificacoes;
+    // The state shown, of the port text it was checked for.
+    std::optional<labels::EstadoPorta> m_estadoPorta;
 };
 
 // The current pre-label window: the one the latest Ex_F_PreEtiqueta created.

@@ -287,6 +287,7 @@ void TF_PreEtiquetaProduto::imprimeEtiquetas() {
         MainTable.post();
     if (!TextosJanelas::confirmaImpressao())
         return;
+    TextosJanelas::verificaPortaPronta(m_selecao.porta(), model.layout.modelo(m_selecao.linha().idLayoutProduto));
     PreEtiquetaProdutoModel::ResultadoImpressao resultado;
     {
         framework::WaitCursor wait;

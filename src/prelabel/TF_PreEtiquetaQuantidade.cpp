@@ -87,6 +87,8 @@ void TF_PreEtiquetaQuantidade::imprimeEtiquetas() {
         return;
     if (!TextosJanelas::confirmaImpressao())
         return;
+    TextosJanelas::verificaPortaPronta(m_selecao.porta(),
+                                       model.layout.modelo(m_selecao.linha().idLayoutQuantidade));
     {
         framework::WaitCursor wait;
         model.imprimeEtiquetas([](const QString& aviso) { TextosJanelas::avisa(aviso); });

@@ -1,8 +1,12 @@
+#include "LoopbackPrinter.h"
+
 #include "prelabel/TF_PreEtiqueta.h"
 #include "prelabel/TF_VisualizaEtiqueta.h"
 #include "session/LanguageDispatcher.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -35,6 +39,39 @@ TEST(PreEtiquetaForm, OffersThePortsAndRetranslatesItsTexts) {
         EXPECT_EQ(w.Label20->text(), c.line) << c.language;
         EXPECT_EQ(w.Label1->text(), c.port) << c.language;
     }
+}
+
+// The port's state beside the box, as the operator types: checked once the
+// typing stops, off the GUI thread, in the session's language.
+TEST(PreEtiquetaForm, ShowsThePortsStateWhenItChanges) {
+    session::LanguageDispatcher languages;
+    TF_PreEtiqueta w;
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath(QStringLiteral("etiquetas.txt"));
+    const QString recusa = QStringLiteral("127.0.0.1:%1").arg(testsupport::LoopbackPrinter::closedPort());
+    struct Case {
+        QString porta;
+        QString estado;
+    };
+    const Case cases[] = {
+        {arquivo, QStringLiteral("Pronta")},
+        {QStringLiteral("LTP1"), QStringLiteral("Não encontrada")},
+        {recusa, QStringLiteral("Não está pronta: A impressora %1 recusou a conexão !").arg(recusa)},
+        {QString(), QString()},
+    };
+    for (const Case& c : cases) {
+        w.ComboBox1->setEditText(c.porta);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return w.lblEstadoPorta->text() == c.estado; }, 20000))
+            << c.porta.toStdString() << ": " << w.lblEstadoPorta->text().toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(arquivo)) << "the check creates nothing";
+    w.ComboBox1->setEditText(arquivo);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w.lblEstadoPorta->text().isEmpty(); }, 20000));
+    languages.setActiveLanguage(3);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w.lblEstadoPorta->text(), QStringLiteral("Ready"));
+    languages.setActiveLanguage(1);
+    QCoreApplication::processEvents();
 }
 
 // The preview dialog without a database: the picture of the bytes it is

@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
@@ -296,7 +297,7 @@ TEST_F(Janelas, ProductWindowInPiecesModeEditsTheBoxSizesAndPrintsOneLabelPerCou
 }
 
 TEST_F(Janelas, ProductWindowEndsTheRunOnAnInactiveLayout) {
-    mostra(kInativo, QStringLiteral("LPT1"));
+    mostra(kInativo, QStringLiteral("/dev/null"));
     TF_PreEtiquetaProduto& w = *janela->produto();
     w.setLinhaProducao(janela->idLinhaProducao());
     w.show();
@@ -310,6 +311,59 @@ TEST_F(Janelas, ProductWindowEndsTheRunOnAnInactiveLayout) {
     EXPECT_TRUE(iniciador.registros.empty());
     EXPECT_TRUE(preEtiquetas(kInativo).empty());
     w.close();
+}
+
+// A typed path is taken as typed: Enter keeps it out of the list, and a
+// later text that begins like an earlier one is not completed to it.
+TEST_F(Janelas, PortBoxTakesATypedPathAsTyped) {
+    mostra(kNormal, QString());
+    QComboBox& porta = *janela->ComboBox1;
+    porta.setFocus();
+    QTest::keyClicks(&porta, QStringLiteral("/tmp/etiquetas-linha2x.txt"));
+    QTest::keyClick(&porta, Qt::Key_Return);
+    EXPECT_EQ(porta.count(), 10) << "nothing typed joins the list";
+    porta.lineEdit()->clear();
+    QTest::keyClicks(&porta, QStringLiteral("/tmp/etiquetas-linha2"));
+    EXPECT_EQ(janela->porta(), QStringLiteral("/tmp/etiquetas-linha2"));
+    porta.lineEdit()->clear();
+    QTest::keyClicks(&porta, QStringLiteral("LP"));
+    EXPECT_EQ(janela->porta(), QStringLiteral("LP")) << "not completed to LPT1";
+    EXPECT_GE(porta.minimumSizeHint().width(),
+              porta.fontMetrics().horizontalAdvance(QStringLiteral("/var/spool/etiquetas/l2.txt")))
+        << "wide enough for a path";
+}
+
+// A port that names nothing ("LTP1", a typo of LPT1, is a bare name) refuses
+// the run of either window before anything is written or started.
+TEST_F(Janelas, NeitherWindowRunsOnAPortTheEngineCannotOpen) {
+    const QString recusa = QStringLiteral("Problemas ao abrir a porta LTP1 da impressora !");
+    mostra(kNormal, QStringLiteral(" LTP1 "));
+    TF_PreEtiquetaProduto& produto = *janela->produto();
+    produto.setLinhaProducao(janela->idLinhaProducao());
+    produto.show();
+    produto.btnatualizar->click();
+    marca(produto.MainTable, 2, 3);
+    respostas.textos.clear();
+    produto.B_Print->trigger();
+    EXPECT_EQ(respostas.textos,
+              QStringList({QStringLiteral("Deseja enviar os dados para impressora?"), recusa}));
+    EXPECT_TRUE(preEtiquetas(kNormal).empty());
+    EXPECT_EQ(produto.MainTable.value(QStringLiteral("IMPRESSAS")).toInt(), 0);
+    produto.close();
+
+    TF_PreEtiquetaQuantidade& quantidade = *janela->quantidade();
+    quantidade.show();
+    quantidade.MainTable.setValue(QStringLiteral("NUMERO"), 12);
+    quantidade.MainTable.setValue(QStringLiteral("GERAR"), 3);
+    quantidade.MainTable.post();
+    respostas.textos.clear();
+    quantidade.B_Print->trigger();
+    EXPECT_EQ(respostas.textos,
+              QStringList({QStringLiteral("Deseja enviar os dados para impressora?"), recusa}));
+    EXPECT_EQ(mostrado(*quantidade.cxGrid1DBTableView1, QStringLiteral("SITUACAO")),
+              QStringLiteral("Não enviado"));
+    quantidade.close();
+    EXPECT_TRUE(iniciador.registros.empty()) << "no label job started";
 }
 
 TEST_F(Janelas, QuantityWindowSendsEachRowAndOffersPrintingOnlyWhileBrowsing) {
