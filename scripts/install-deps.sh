@@ -32,11 +32,8 @@ if [ "${#missing[@]}" -gt 0 ]; then
   apt-get install -y --no-install-recommends "${missing[@]}"
 fi
 
-# Debian starts a cluster and a cupsd when the packages install; the project
-# runs private ones, so stop the system services when they exist.
-if command -v pg_ctlcluster >/dev/null 2>&1; then
-  for c in $(pg_lsclusters -h 2>/dev/null | awk '{print $1"/"$2}'); do
-    pg_ctlcluster ${c/\// } stop >/dev/null 2>&1 || true
-  done
-fi
+# Debian starts a cluster and a cupsd when the packages install. They are left
+# running: the project's own cluster and cupsd are private (their own socket
+# folders, no TCP listener), they run beside the system's, and the machine's
+# services may hold someone's databases and printers.
 exit 0

@@ -679,6 +679,13 @@
     </message>
 </context>
 <context>
+    <name>framework::runHandler</name>
+    <message>
+        <source>Registro alterado por outra estação. A lista foi atualizada.</source>
+        <translation>Record changed by another station. The list has been refreshed.</translation>
+    </message>
+</context>
+<context>
     <name>search::OrdenaColuna</name>
     <message>
         <source>Erro no filtro!</source>

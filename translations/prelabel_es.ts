@@ -679,6 +679,13 @@
     </message>
 </context>
 <context>
+    <name>framework::runHandler</name>
+    <message>
+        <source>Registro alterado por outra estação. A lista foi atualizada.</source>
+        <translation>Registro modificado por otra estación. La lista fue actualizada.</translation>
+    </message>
+</context>
+<context>
     <name>search::OrdenaColuna</name>
     <message>
         <source>Erro no filtro!</source>

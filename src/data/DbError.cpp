@@ -19,4 +19,12 @@ DbError DbError::local(const QString& message) {
     return DbError(QString(), message);
 }
 
+DbError DbError::rowChanged(long long rowsAffected) {
+    DbError e = local(QStringLiteral("The row was changed by another session: the cached change affected "
+                                     "%1 rows instead of 1")
+                          .arg(rowsAffected));
+    e.m_rowChanged = true;
+    return e;
+}
+
 } // namespace data

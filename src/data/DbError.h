@@ -16,11 +16,15 @@ public:
 
     // An error raised by the layer itself (no server involved).
     static DbError local(const QString& message);
+    // A cached change whose statement found not exactly its one row: another
+    // session changed or removed the row since it was read.
+    static DbError rowChanged(long long rowsAffected);
 
     const QString& sqlState() const { return m_sqlState; }
     const QString& serverMessage() const { return m_message; }
     const QString& detail() const { return m_detail; }
     bool isConnectionLost() const { return m_connectionLost; }
+    bool isRowChanged() const { return m_rowChanged; }
     QString text() const { return QString::fromUtf8(what()); }
 
 private:
@@ -28,6 +32,7 @@ private:
     QString m_message;
     QString m_detail;
     bool m_connectionLost;
+    bool m_rowChanged = false;
 };
 
 } // namespace data

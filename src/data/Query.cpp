@@ -4,6 +4,8 @@
 #include "data/DbError.h"
 #include "data/Transaction.h"
 
+#include <algorithm>
+
 namespace data {
 
 namespace {
@@ -302,6 +304,36 @@ bool Query::locate(const QString& fieldName, const Variant& wanted) {
     return false;
 }
 
+void Query::sortRows(int fieldIndex, bool descending) {
+    requireOpen();
+    postIfEditing();
+    field(fieldIndex);
+    auto less = [fieldIndex](const Record& a, const Record& b) {
+        const Variant& x = a.values[fieldIndex];
+        const Variant& y = b.values[fieldIndex];
+        if (x.isNull() || y.isNull())
+            return x.isNull() && !y.isNull();
+        auto ordinal = [](const Variant& v) { return v.isNumeric() || v.type() == Variant::Type::DateTime; };
+        const bool byValue = ordinal(x) && ordinal(y);
+        return byValue ? x.toDouble() < y.toDouble() : x.toString() < y.toString();
+    };
+    const Record* current = m_current >= 0 ? &m_rows[m_current] : nullptr;
+    std::vector<int> order(m_rows.size());
+    for (int i = 0; i < recordCount(); ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        return descending ? less(m_rows[b], m_rows[a]) : less(m_rows[a], m_rows[b]);
+    });
+    std::vector<Record> sorted;
+    sorted.reserve(m_rows.size());
+    for (int i : order) {
+        if (&m_rows[i] == current)
+            m_current = static_cast<int>(sorted.size());
+        sorted.push_back(std::move(m_rows[i]));
+    }
+    m_rows = std::move(sorted);
+}
+
 void Query::edit() {
     requireOpen();
     if (m_state != State::Browse)
@@ -411,10 +443,10 @@ bool Query::updatesPending() const {
     return false;
 }
 
-void Query::runUpdate(Database& db, const QStringList& sql, const Row& values, const Row* original) {
+long long Query::runUpdate(Database& db, const QStringList& sql, const Row& values, const Row* original) {
     const auto parsed = parsedSql(sql.join(QLatin1Char('\n')));
     if (parsed->onlyComments)
-        return; // placeholders that only let the cache be edited
+        return -1; // placeholders that only let the cache be edited
     std::vector<Param> params;
     for (const QString& name : parsed->names) {
         const bool old = name.startsWith(QLatin1String("OLD_"), Qt::CaseInsensitive);
@@ -425,7 +457,27 @@ void Query::runUpdate(Database& db, const QStringList& sql, const Row& values, c
         const Row& source = old && original ? *original : values;
         params.push_back(Param{name, paramTypeOf(m_fields[i].kind), source[i]});
     }
-    db.execute(parsed->utf8, params);
+    return db.execute(parsed->utf8, params).rowsAffected;
+}
+
+void Query::sendUpdates() {
+    Database& db = Database::get(m_databaseName);
+    Transaction tx(db);
+    // A row read once is changed or removed once; any other count means the
+    // server's row is no longer the one the cache holds.
+    auto once = [](long long affected) {
+        if (affected >= 0 && affected != 1)
+            throw DbError::rowChanged(affected);
+    };
+    for (const Record& r : m_deleted)
+        once(runUpdate(db, m_updateSql[static_cast<int>(UpdateKind::Delete)], r.original, &r.original));
+    for (const Record& r : m_rows) {
+        if (r.status == Record::Status::Modified)
+            once(runUpdate(db, m_updateSql[static_cast<int>(UpdateKind::Modify)], r.values, &r.original));
+        else if (r.status == Record::Status::Inserted)
+            runUpdate(db, m_updateSql[static_cast<int>(UpdateKind::Insert)], r.values, nullptr);
+    }
+    tx.commit();
 }
 
 void Query::applyUpdates() {
@@ -433,17 +485,17 @@ void Query::applyUpdates() {
     postIfEditing();
     if (!updatesPending())
         return;
-    Database& db = Database::get(m_databaseName);
-    Transaction tx(db);
-    for (const Record& r : m_deleted)
-        runUpdate(db, m_updateSql[static_cast<int>(UpdateKind::Delete)], r.original, &r.original);
-    for (const Record& r : m_rows) {
-        if (r.status == Record::Status::Modified)
-            runUpdate(db, m_updateSql[static_cast<int>(UpdateKind::Modify)], r.values, &r.original);
-        else if (r.status == Record::Status::Inserted)
-            runUpdate(db, m_updateSql[static_cast<int>(UpdateKind::Insert)], r.values, nullptr);
+    try {
+        sendUpdates();
+    } catch (const DbError& e) {
+        if (!e.isRowChanged())
+            throw;
+        // The cache would apply the same stale change again: it shows what
+        // the server holds instead.
+        close();
+        open();
+        throw;
     }
-    tx.commit();
 }
 
 void Query::commitUpdates() {

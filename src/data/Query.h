@@ -85,6 +85,10 @@ public:
     void prior();
     void moveTo(int row);
     bool locate(const QString& fieldName, const Variant& value);
+    // Reorders the rows held in memory by one field (nulls first, numbers and
+    // dates by value, texts as text), keeping equal rows in their order and
+    // the current row current; no statement is sent.
+    void sortRows(int fieldIndex, bool descending);
 
     // --- editing, in memory (cached updates)
     State state() const { return m_state; }
@@ -101,7 +105,11 @@ public:
 
     void setUpdateSql(UpdateKind kind, const QStringList& lines);
     bool updatesPending() const;
-    // Sends the cached changes through the update statements, in one transaction.
+    // Sends the cached changes through the update statements, in one
+    // transaction. An update or delete that does not affect exactly one row
+    // (another session changed or removed it since it was read) undoes them
+    // all, reopens the query with the rows the server now holds and raises
+    // DbError::rowChanged: the change is not saved.
     void applyUpdates();
     // Forgets the change log: the rows as they are become the unmodified rows.
     void commitUpdates();
@@ -125,7 +133,9 @@ private:
     void requireOpen() const;
     void postIfEditing();
     void scrolled();
-    void runUpdate(Database& db, const QStringList& sql, const Row& values, const Row* original);
+    // The rows the statement affected; -1 for a placeholder that is not sent.
+    long long runUpdate(Database& db, const QStringList& sql, const Row& values, const Row* original);
+    void sendUpdates();
     Param& paramRef(const QString& name);
 
     QString m_databaseName;

@@ -215,7 +215,7 @@ void DataGrid::moveToNextColumn() {
     int column = focusedColumn();
     for (int step = 0; step < count; ++step) {
         column = column + 1 >= count ? 0 : column + 1;
-        if (!isColumnHidden(column))
+        if (!isColumnHidden(column) && focusable(column))
             break;
     }
     setFocusedColumn(column);
@@ -264,7 +264,30 @@ QString DataGrid::footerText(int column) const {
                                       : data::formatPicture(total, col.footerFormat);
 }
 
+bool DataGrid::focusable(int column) const {
+    return column < 0 || column >= m_columns.size() || m_columns[column].focusable;
+}
+
+QModelIndex DataGrid::focusableIndex(const QModelIndex& current, const QModelIndex& previous) const {
+    if (!current.isValid() || focusable(current.column()) || (m_grouped && m_grouped->isGroupRow(current)))
+        return current;
+    const int step = previous.isValid() && previous.column() > current.column() ? -1 : 1;
+    for (int c = current.column() + step; c >= 0 && c < m_columns.size(); c += step)
+        if (!isColumnHidden(c) && focusable(c))
+            return current.sibling(current.row(), c);
+    if (previous.isValid() && focusable(previous.column()))
+        return current.sibling(current.row(), previous.column());
+    for (int c = 0; c < m_columns.size(); ++c)
+        if (!isColumnHidden(c) && focusable(c))
+            return current.sibling(current.row(), c);
+    return {};
+}
+
 void DataGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    if (const QModelIndex instead = focusableIndex(current, previous); instead != current) {
+        setCurrentIndex(instead); // which comes back here with a column that takes the focus
+        return;
+    }
     QTreeView::currentChanged(current, previous);
     if (m_syncing || !m_source)
         return;

@@ -93,6 +93,10 @@ protected:
 
 private:
     void applyColumns();
+    bool focusable(int column) const;
+    // Where the focused cell goes instead of a column that takes no focus:
+    // on along the way it was moving, else back where it came from.
+    QModelIndex focusableIndex(const QModelIndex& current, const QModelIndex& previous) const;
     void attachModel();
     void followQuery();
     void placeFooter();

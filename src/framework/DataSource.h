@@ -19,7 +19,17 @@ namespace framework {
 class DataSource : public QObject {
     Q_OBJECT
 public:
-    enum class Event { Opened, Closed, Scrolled, StateChanged, Posted, Deleted, NewRecord, ValuesChanged };
+    enum class Event {
+        Opened,
+        Closed,
+        Scrolled,
+        StateChanged,
+        Posted,
+        Deleted,
+        NewRecord,
+        ValuesChanged,
+        Reordered
+    };
 
     explicit DataSource(data::Query& query, QObject* parent = nullptr);
     ~DataSource() override;
@@ -32,6 +42,9 @@ public:
     // Code that changed values of the current row through the query (rather
     // than through a grid) tells the grids to show them.
     void notifyValuesChanged() { dispatch(Event::ValuesChanged); }
+    // Code that reordered the query's rows in memory tells the grids to show
+    // them anew.
+    void notifyReordered() { dispatch(Event::Reordered); }
 
     // Drops every listener. A window's base destructor calls it before it
     // closes the query: the listeners of the derived window would otherwise

@@ -1,8 +1,10 @@
 #include "framework/EventHandler.h"
 
+#include "data/DbError.h"
 #include "framework/SilentAbort.h"
 #include "messages/Dialogs.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QObject>
 
@@ -39,6 +41,11 @@ QString exceptionText(const std::exception_ptr& error) {
     }
 }
 
+QString rowChangedText() {
+    return QCoreApplication::translate("framework::runHandler",
+                                       "Registro alterado por outra estação. A lista foi atualizada.");
+}
+
 void runHandler(QObject* sender, const std::function<void()>& body) noexcept {
     std::exception_ptr error;
     try {
@@ -46,6 +53,15 @@ void runHandler(QObject* sender, const std::function<void()>& body) noexcept {
         return;
     } catch (const SilentAbort&) {
         return;
+    } catch (const data::DbError& e) {
+        if (e.isRowChanged()) {
+            // The query has already reloaded itself; the operator only learns
+            // why the change is gone.
+            messages::dialogs().messageBox(rowChangedText(), messages::DialogIcon::Warning,
+                                           messages::DialogButtons::Ok);
+            return;
+        }
+        error = std::current_exception();
     } catch (...) {
         error = std::current_exception();
     }

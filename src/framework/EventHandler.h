@@ -27,9 +27,14 @@ QString exceptionText(const std::exception_ptr& error);
 // runHandler does with an escaping exception. Never throws.
 void showError(QObject* sender, const QString& errorText) noexcept;
 
+// What the operator reads when a cached change found its row changed by
+// another station (data::DbError::isRowChanged), the list reloaded.
+QString rowChangedText();
+
 // Runs body; Qt cannot carry an exception through its event loop, so whatever
-// escapes stops here: the silent abort is dropped, everything else goes to the
-// installed handler. Never throws.
+// escapes stops here: the silent abort is dropped, a row changed by another
+// station is told in a warning, everything else goes to the installed
+// handler. Never throws.
 void runHandler(QObject* sender, const std::function<void()>& body) noexcept;
 
 // Wraps a handler for connect(): the slot runs body through runHandler,

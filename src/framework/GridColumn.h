@@ -16,6 +16,7 @@ struct GridColumn {
     int width = 64; // on screen, in pixels
     bool visible = true;
     bool editable = false;
+    bool focusable = true;   // false: the focused cell skips the column (Tab, arrows, a click)
     bool checkBox = false;   // 1 ticked, 0 not
     QString displayFormat;   // numeric picture, e.g. ",0" or ",0.00;-,0.00"
     QColor background;       // invalid: the grid's own

@@ -53,7 +53,7 @@ QueryTableModel::QueryTableModel(DataSource& source, QObject* parent)
     : QAbstractTableModel(parent), m_source(&source) {
     using E = DataSource::Event;
     connect(&source, &QObject::destroyed, this, [this] { sourceGone(); });
-    for (E e : {E::Opened, E::Closed})
+    for (E e : {E::Opened, E::Closed, E::Reordered})
         m_source->listen(e, this, [this] { reset(); });
     for (E e : {E::StateChanged, E::Posted, E::Deleted, E::NewRecord, E::ValuesChanged})
         m_source->listen(e, this, [this] { refresh(); });

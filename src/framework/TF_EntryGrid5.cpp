@@ -16,6 +16,7 @@
 #include <QShowEvent>
 
 #include <memory>
+#include <utility>
 
 namespace framework {
 
@@ -74,8 +75,13 @@ TF_EntryGrid5::~TF_EntryGrid5() {
 }
 
 void TF_EntryGrid5::wireCommands() {
+    // A hidden button counts as disabled (Qt's own rule), yet trigger() would
+    // still run it: its command runs only while it is enabled.
     auto on = [this](QAction* action, void (TF_EntryGrid5::*method)()) {
-        connect(action, &QAction::triggered, this, handler(this, [this, method] { (this->*method)(); }));
+        connect(action, &QAction::triggered, this, handler(this, [this, action, method] {
+                    if (action->isEnabled())
+                        (this->*method)();
+                }));
     };
     on(B_Altera, &TF_EntryGrid5::B_AlteraClick);
     on(B_Exclui, &TF_EntryGrid5::B_ExcluiClick);
@@ -89,6 +95,15 @@ void TF_EntryGrid5::wireCommands() {
     on(Filtro1, &TF_EntryGrid5::Filtro1Click);
     on(Imprime1, &TF_EntryGrid5::Imprime1Click);
     on(Sair1, &TF_EntryGrid5::Sair1Click);
+
+    // A button the window hides takes its menu item with it, so that neither
+    // the menu nor the item's shortcut reaches a command the window put away.
+    const std::pair<QAction*, QAction*> pares[] = {{B_Novo, Novo1},     {B_Altera, Altera1},
+                                                   {B_Exclui, Exclui1}, {B_Filtro, Filtro1},
+                                                   {B_Print, Imprime1}, {B_Sair, Sair1}};
+    for (const auto& [botao, item] : pares)
+        connect(botao, &QAction::visibleChanged, this,
+                [botao, item] { item->setEnabled(botao->isEnabled()); });
 }
 
 void TF_EntryGrid5::setKeyPreview(bool on) {

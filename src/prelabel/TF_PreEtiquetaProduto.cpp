@@ -1,5 +1,6 @@
 #include "prelabel/TF_PreEtiquetaProduto.h"
 
+#include "data/DbError.h"
 #include "session/ModuleSettings.h"
 
 #include "framework/DataGrid.h"
@@ -86,14 +87,8 @@ void TF_PreEtiquetaProduto::ligaPecas() {
     DS_QtdePecas = std::make_unique<framework::DataSource>(pecas);
     using Event = framework::DataSource::Event;
     DS_QtdePecas->listen(Event::NewRecord, this, [novo, &pecas] { novo(pecas); });
-    DS_QtdePecas->listen(Event::Posted, this, [this, gravado, &pecas] {
-        gravado(pecas);
-        DS_MainTable.notifyValuesChanged();
-    });
-    DS_QtdePecas->listen(Event::Deleted, this, [this, excluido, &pecas] {
-        excluido(pecas);
-        DS_MainTable.notifyValuesChanged();
-    });
+    DS_QtdePecas->listen(Event::Posted, this, [this, gravado, &pecas] { gravaPecas(gravado, pecas); });
+    DS_QtdePecas->listen(Event::Deleted, this, [this, excluido, &pecas] { gravaPecas(excluido, pecas); });
     for (Event e : {Event::Opened, Event::Closed, Event::Posted, Event::Deleted})
         DS_QtdePecas->listen(e, this, [this] { ativaPecas(); });
 
@@ -110,6 +105,21 @@ void TF_PreEtiquetaProduto::ligaPecas() {
         return tintaPecas(kCabecalhoPecas,
                           normal == view_QtdePecas->palette().color(QPalette::AlternateBase));
     });
+}
+
+// A box size another station changed meanwhile is not saved: the pieces list
+// comes back reloaded and "Gerar" follows it before the operator is told.
+void TF_PreEtiquetaProduto::gravaPecas(const std::function<void(data::Query&)>& grava, data::Query& pecas) {
+    try {
+        grava(pecas);
+    } catch (const data::DbError& e) {
+        if (e.isRowChanged()) {
+            model.somaEtiquetasPecas();
+            DS_MainTable.notifyValuesChanged();
+        }
+        throw;
+    }
+    DS_MainTable.notifyValuesChanged();
 }
 
 QColor TF_PreEtiquetaProduto::tintaPecas(const QColor& cabecalho, bool linhaImpar) {
@@ -287,7 +297,8 @@ void TF_PreEtiquetaProduto::imprimeEtiquetas() {
         MainTable.post();
     if (!TextosJanelas::confirmaImpressao())
         return;
-    TextosJanelas::verificaPortaPronta(m_selecao.porta(), model.layout.modelo(m_selecao.linha().idLayoutProduto));
+    TextosJanelas::verificaPortaPronta(m_selecao.porta(),
+                                       model.layout.modelo(m_selecao.linha().idLayoutProduto));
     PreEtiquetaProdutoModel::ResultadoImpressao resultado;
     {
         framework::WaitCursor wait;

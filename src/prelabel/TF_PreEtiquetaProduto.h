@@ -7,6 +7,7 @@
 
 #include <QColor>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -57,6 +58,7 @@ protected:
 
 private:
     void ligaPecas();
+    void gravaPecas(const std::function<void(data::Query&)>& grava, data::Query& pecas);
     void colunasProdutos(bool modoPecas);
     void mudaData(const QDate& dia);
     void ativaPecas();

@@ -32,6 +32,7 @@ TF_PreEtiquetaQuantidade::TF_PreEtiquetaQuantidade(const SelecaoPreEtiqueta& sel
                                          coluna(QStringLiteral("SITUACAO"), 140)};
     colunas[0].editable = colunas[1].editable = true;
     colunas[1].background = QColor(255, 248, 179);
+    colunas[2].focusable = false; // the status is the run's, never typed
     cxGrid1DBTableView1->setColumns(colunas);
     cxGrid1DBTableView1->installEventFilter(this);
 

@@ -54,6 +54,9 @@ void SearchDialog::connectControls() {
     if (m_traits.titleClickSorts)
         connect(ui->DBGrid1, &framework::DataGrid::titleClicked, this,
                 framework::handler(this, [this](int column) { sortByColumn(column); }));
+    else if (m_traits.sortsInView)
+        connect(ui->DBGrid1, &framework::DataGrid::titleClicked, this,
+                framework::handler(this, [this](int column) { sortInView(column); }));
 }
 
 QAbstractButton* SearchDialog::searchButton() const {
@@ -196,6 +199,18 @@ void SearchDialog::sortByColumn(int column) {
     QStringList lines = Query.sql();
     framework::clauses::applySort(lines, sortClause(Query.field(index).serverName));
     reopen(lines);
+}
+
+void SearchDialog::sortInView(int column) {
+    framework::DataGrid& grid = *ui->DBGrid1;
+    const int index = Query.isOpen() ? Query.fieldIndex(grid.gridColumns().value(column).fieldName) : -1;
+    if (index < 0)
+        return;
+    using Indicator = framework::DataGrid::SortIndicator;
+    const bool descending = grid.sortIndicator(column) == Indicator::Ascending;
+    Query.sortRows(index, descending);
+    DataSource1.notifyReordered();
+    grid.setSortIndicator(column, descending ? Indicator::Descending : Indicator::Ascending);
 }
 
 } // namespace search

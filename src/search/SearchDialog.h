@@ -34,6 +34,7 @@ struct SearchTraits {
     bool singleRowAcceptance = true;
     bool enterInGridAccepts = false;
     bool titleClickSorts = true; // rewrites the sort area of the statement
+    bool sortsInView = false;    // a title click sorts the rows shown, no statement sent
 };
 
 // The single-choice search dialog shared by TF_PesquisaGlobal5 and
@@ -56,6 +57,9 @@ public:
     void search();
     // Sorts ascending by the grid column's field.
     void sortByColumn(int column);
+    // Sorts the rows shown by the grid column's field, ascending or, on the
+    // column sorted ascending, descending.
+    void sortInView(int column);
 
 protected:
     SearchDialog(SearchTraits traits, QWidget* parent);

@@ -21,8 +21,9 @@ SearchTraits traits() {
     t.operators = {"Iniciado", "Finalizado", "Contendo", "=", "<", "<=", ">", ">=", "<>"};
     t.hideRowid = false;
     // The active-flag line follows the sort area, so a sort clause there
-    // would break the statement.
+    // would break the statement: the view sorts the rows it holds.
     t.titleClickSorts = false;
+    t.sortsInView = true;
     return t;
 }
 
@@ -143,8 +144,14 @@ void TF_PesquisaGlobal5Report::queryAfterOpen() {
             dataColumns << column;
         }
     }
-    if (dataColumns.size() > kDataColumns)
-        throw std::runtime_error("the search dialog shows at most nine fields");
+    // One field more than the view shows takes the hidden active column's
+    // place; beyond that the statement cannot be shown.
+    if (dataColumns.size() > kDataColumns) {
+        if (dataColumns.size() > kDataColumns + 1 || !active.fieldName.isEmpty())
+            throw std::runtime_error("the search dialog shows at most nine fields and one hidden");
+        active = dataColumns.takeLast();
+        active.visible = false;
+    }
     QList<framework::GridColumn> columns;
     if (!check.fieldName.isEmpty())
         columns << check;

@@ -294,6 +294,62 @@ TEST_F(QueryTest, FailedApplyLeavesTheServerAndTheCacheAsTheyWere) {
     EXPECT_EQ(check.value("C").toInt(), 1);
 }
 
+// A cached change must find the very row it was read from: none (another
+// session removed or replaced it) or several is refused, nothing of the apply
+// stays, and the query shows the server's rows instead of the stale change.
+TEST_F(QueryTest, AChangeThatDoesNotFindExactlyItsRowIsRefusedAndTheRowsReloaded) {
+    exec("CREATE TEMP TABLE caixas (id numeric, qtd numeric)");
+    struct Case {
+        const char* name;
+        const char* meanwhile; // what another session did after the read
+        bool remove;           // delete the row rather than change it
+    } const cases[] = {
+        {"updated row replaced", "UPDATE caixas SET id = 9, qtd = 99 WHERE id = 1", false},
+        {"deleted row removed", "DELETE FROM caixas WHERE id = 1", true},
+        {"update matching two rows", "INSERT INTO caixas VALUES (1, 11)", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        exec("DELETE FROM caixas");
+        exec("INSERT INTO caixas VALUES (1, 10), (2, 20)");
+        Query q;
+        q.setSql("SELECT id, qtd FROM caixas ORDER BY id, qtd");
+        q.setUpdateSql(Query::UpdateKind::Insert, {"INSERT INTO caixas VALUES (:id, :qtd)"});
+        q.setUpdateSql(Query::UpdateKind::Modify, {"UPDATE caixas SET qtd = :qtd WHERE id = :OLD_id"});
+        q.setUpdateSql(Query::UpdateKind::Delete, {"DELETE FROM caixas WHERE id = :OLD_id"});
+        q.open();
+        exec(c.meanwhile);
+        q.append(); // sent before the failing change, undone with it
+        q.setValue("ID", 3);
+        q.setValue("QTD", 30);
+        q.post();
+        q.first();
+        if (c.remove) {
+            q.deleteRecord();
+        } else {
+            q.setValue("QTD", 15);
+            q.post();
+        }
+        try {
+            q.applyUpdates();
+            FAIL() << "applied";
+        } catch (const DbError& e) {
+            EXPECT_TRUE(e.isRowChanged()) << e.text().toStdString();
+        }
+        Query server;
+        server.setSql("SELECT string_agg(id || ':' || qtd, ',' ORDER BY id, qtd) AS r FROM caixas");
+        server.open();
+        const QString rows = server.value("R").toString();
+        QStringList shown;
+        for (q.first(); !q.eof(); q.next())
+            shown << q.value("ID").toString() + ":" + q.value("QTD").toString();
+        EXPECT_EQ(shown.join(','), rows) << "the query shows what the server holds";
+        EXPECT_FALSE(q.updatesPending());
+        EXPECT_FALSE(rows.contains("3:30")) << "the insert went back with the refused change";
+        EXPECT_FALSE(rows.contains(":15"));
+    }
+}
+
 TEST_F(QueryTest, TransactionRolledBackByAnError) {
     exec("CREATE TEMP TABLE tx (v numeric)");
     try {

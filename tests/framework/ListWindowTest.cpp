@@ -76,7 +76,9 @@ TEST_F(ListWindowTest, ADerivedListWindowSortsPrintsItsListingToPdfAndSwitchesLa
     const QString text = formstest::pdfText(pdf);
     EXPECT_TRUE(text.contains("Listado Produtos")) << text.toStdString();
     EXPECT_TRUE(text.contains(QString::fromUtf8("Descrição")));
-    EXPECT_LT(text.indexOf("Traseiro Bovino"), text.indexOf("Acém Bovino")) << "in the order on screen";
+    const qsizetype traseiro = text.indexOf("Traseiro Bovino");
+    ASSERT_GE(traseiro, 0) << text.toStdString();
+    EXPECT_GT(text.indexOf("Acém Bovino"), traseiro) << "in the order on screen";
     EXPECT_TRUE(text.contains(QRegularExpression("1001\\s+Picanha Bovina Resfriada\\s+18\\b")));
     languages.setActiveLanguage(1);
 }

@@ -77,8 +77,10 @@ protected:
 TEST_F(SpoolOutput, TheModuleStartsOnTheDefaultDestinationAndListsCupsInOrder) {
     const QStringList list = printers.printers();
     ASSERT_GE(list.size(), 3);
-    EXPECT_LT(list.indexOf(kGeneric), list.indexOf(kOther));
-    EXPECT_LT(list.indexOf(kOther), list.indexOf(kDefault));
+    const qsizetype generic = list.indexOf(kGeneric);
+    ASSERT_GE(generic, 0) << list.join(' ').toStdString();
+    EXPECT_GT(list.indexOf(kOther), generic);
+    EXPECT_GT(list.indexOf(kDefault), list.indexOf(kOther));
     EXPECT_EQ(printers.currentPrinter(), kDefault);
 }
 

@@ -4,6 +4,7 @@
 #include "PreviewTestSupport.h"
 
 #include "framework/DataGrid.h"
+#include "framework/EventHandler.h"
 #include "messages/Dialogs.h"
 #include "prelabel/PreLabelTexts.h"
 #include "prelabel/TF_PreEtiqueta.h"
@@ -296,6 +297,66 @@ TEST_F(Janelas, ProductWindowInPiecesModeEditsTheBoxSizesAndPrintsOneLabelPerCou
     w.close();
 }
 
+// Each save of a box size gives its row a new id: a row another station saved
+// after this window read it is no longer there. The change typed here is not
+// saved; the operator is told, and the list and "Gerar" show the other
+// station's counts, which are the ones the run prints.
+TEST_F(Janelas, ABoxSizeAnotherStationChangedIsNotSavedAndTheListReloads) {
+    mostra(kPecas, QStringLiteral("LPT1"));
+    TF_PreEtiquetaProduto& w = *janela->produto();
+    w.setLinhaProducao(janela->idLinhaProducao());
+    w.show();
+    w.btnatualizar->click();
+    ASSERT_TRUE(w.MainTable.locate(QStringLiteral("SEQUENCIAL_PRODUTO"), produto(5)));
+    data::Query& pecas = w.model.Q_QtdePecas;
+    ASSERT_EQ(pecas.recordCount(), 2);
+    // The other station saves the row this one has in view.
+    auto outraEstacao = [&](int row, int etiquetas) {
+        exec(QStringLiteral("UPDATE torel_pcp.produto_pecas SET id_produto_pecas ="
+                            " nextval('torel_pcp.sq_produto_pecas'), quantidade_etiquetas = :e"
+                            " WHERE id_produto_pecas = :id"),
+             {{QStringLiteral("e"), etiquetas},
+              {QStringLiteral("id"),
+               pecas.valueAt(row, pecas.fieldIndex(QStringLiteral("ID_PRODUTO_PECAS")))}});
+    };
+    auto noServidor = [&] {
+        return valor(
+                   QStringLiteral("SELECT string_agg(quantidade_pecas || ':' || quantidade_etiquetas, ' '"
+                                  " ORDER BY quantidade_pecas) FROM torel_pcp.produto_pecas"
+                                  " WHERE sequencial_produto = :b + 5 AND data_programacao >= current_date"))
+            .toString();
+    };
+    respostas.textos.clear();
+
+    outraEstacao(0, 5);
+    framework::DataGrid& grade = *w.view_QtdePecas;
+    const QModelIndex celula =
+        grade.indexOfQueryRow(0, grade.columnOfField(QStringLiteral("QUANTIDADE_ETIQUETAS")));
+    grade.model()->setData(celula, 2, Qt::EditRole);
+    EXPECT_EQ(respostas.textos, QStringList{framework::rowChangedText()});
+    EXPECT_EQ(noServidor(), QStringLiteral("6:0 12:5"));
+    QStringList listadas;
+    for (int row = 0; row < pecas.recordCount(); ++row)
+        listadas
+            << pecas.valueAt(row, pecas.fieldIndex(QStringLiteral("QUANTIDADE_PECAS"))).toString() + ":" +
+                   pecas.valueAt(row, pecas.fieldIndex(QStringLiteral("QUANTIDADE_ETIQUETAS"))).toString();
+    listadas.sort();
+    EXPECT_EQ(listadas.join(QLatin1Char(' ')), QStringLiteral("12:5 6:0"));
+    EXPECT_EQ(mostrado(*w.cxGrid1DBTableView1, QStringLiteral("GERAR")), QStringLiteral("5"));
+
+    // Deleting a row the other station saved meanwhile removes nothing.
+    respostas.textos.clear();
+    ASSERT_TRUE(pecas.locate(QStringLiteral("QUANTIDADE_PECAS"), 6));
+    outraEstacao(pecas.recNo(), 1);
+    w.btnExcluir->click();
+    EXPECT_EQ(respostas.textos,
+              QStringList({QStringLiteral("Deseja excluir o registro?"), framework::rowChangedText()}));
+    EXPECT_EQ(noServidor(), QStringLiteral("6:1 12:5"));
+    EXPECT_EQ(pecas.recordCount(), 2);
+    EXPECT_EQ(mostrado(*w.cxGrid1DBTableView1, QStringLiteral("GERAR")), QStringLiteral("6"));
+    w.close();
+}
+
 TEST_F(Janelas, ProductWindowEndsTheRunOnAnInactiveLayout) {
     mostra(kInativo, QStringLiteral("/dev/null"));
     TF_PreEtiquetaProduto& w = *janela->produto();
@@ -456,110 +517,189 @@ TEST_F(Janelas, ARunWhoseLabelsDoNotPrintLeavesNoRowAndSaysHowManyPrinted) {
                   QStringLiteral("Falha no envio"));
         w.close();
     }
-}
 
-TEST(PecasGrid, CellsAreATintOfTheHeaderColour) {
-    const QColor cabecalho(255, 255, 128);
-    struct {
-        bool impar;
-        int azul;
-    } const casos[] = {{true, 206}, {false, 234}};
-    for (const auto& c : casos) {
-        const QColor tinta = TF_PreEtiquetaProduto::tintaPecas(cabecalho, c.impar);
-        EXPECT_EQ(tinta.red(), 255);
-        EXPECT_EQ(tinta.green(), 255);
-        EXPECT_NEAR(tinta.blue(), c.azul, 1) << c.impar;
+    // Both print windows hide the filter button: neither its menu item nor its
+    // Ctrl+F reaches it (the criteria dialog would reopen the quantity window's
+    // list, and the product window has no list to filter before a refresh),
+    // while "&Imprimir", shown, keeps its Ctrl+P.
+    TEST_F(Janelas, AHiddenButtonTakesNoShortcutNorMenuItem) {
+        mostra(kNormal, QStringLiteral("LPT1"));
+        TF_PreEtiquetaProduto& produto = *janela->produto();
+        produto.setLinhaProducao(janela->idLinhaProducao());
+        TF_PreEtiquetaQuantidade& quantidade = *janela->quantidade();
+        quantidade.show();
+        QApplication::processEvents();
+        quantidade.MainTable.setValue(QStringLiteral("NUMERO"), 12);
+        quantidade.MainTable.setValue(QStringLiteral("GERAR"), 3);
+        quantidade.MainTable.post();
+
+        for (framework::TF_EntryGrid5* w : {static_cast<framework::TF_EntryGrid5*>(&quantidade),
+                                            static_cast<framework::TF_EntryGrid5*>(&produto)}) {
+            SCOPED_TRACE(w->objectName().toStdString());
+            w->show();
+            QApplication::processEvents();
+            QApplication::setActiveWindow(w);
+            EXPECT_FALSE(w->Filtro1->isEnabled()) << "the menu item of the hidden button";
+            respostas.textos.clear();
+            // Whatever dialog a command opens is closed again, so that the test
+            // goes on to say so.
+            bool aberto = false;
+            auto fecha = [&] {
+                if (QWidget* modal = QApplication::activeModalWidget()) {
+                    aberto = true;
+                    modal->close();
+                }
+            };
+            QTimer::singleShot(0, w, fecha);
+            QTest::keyClick(w, Qt::Key_F, Qt::ControlModifier);
+            QTimer::singleShot(0, w, fecha);
+            w->Filtro1->trigger();
+            QTimer::singleShot(0, w, fecha);
+            w->B_Filtro->trigger();
+            QApplication::processEvents();
+            EXPECT_FALSE(aberto);
+            EXPECT_TRUE(respostas.textos.isEmpty()) << respostas.textos.join(QLatin1Char('|')).toStdString();
+        }
+        EXPECT_EQ(quantidade.MainTable.recordCount(), 1) << "the typed row stays";
+
+        QApplication::setActiveWindow(&quantidade);
+        QTest::keyClick(&quantidade, Qt::Key_P, Qt::ControlModifier);
+        EXPECT_EQ(respostas.textos, QStringList({QStringLiteral("Deseja enviar os dados para impressora?"),
+                                                 QStringLiteral("Impressão finalizada")}));
+        EXPECT_EQ(iniciador.registros.size(), 1u);
+        produto.close();
+        quantidade.close();
     }
-}
 
-TEST_F(Janelas, ProductWindowShowsTheLabelItWouldPrintAndPrintsNothing) {
-    mostra(kNormal, QStringLiteral("LPT1"));
-    TF_PreEtiquetaProduto& w = *janela->produto();
-    w.setLinhaProducao(janela->idLinhaProducao());
-    w.show();
-    QApplication::processEvents();
+    // "Status" is the print run's: neither a click, nor the arrows, nor the
+    // column-by-column move of the Enter key puts the focused cell on it.
+    TEST_F(Janelas, QuantityWindowsStatusTakesNoFocus) {
+        mostra(kNormal, QStringLiteral("LPT1"));
+        TF_PreEtiquetaQuantidade& w = *janela->quantidade();
+        w.show();
+        QApplication::processEvents();
+        QApplication::setActiveWindow(&w);
+        framework::DataGrid& grade = *w.cxGrid1DBTableView1;
+        const int gerar = grade.columnOfField(QStringLiteral("GERAR"));
+        const int status = grade.columnOfField(QStringLiteral("SITUACAO"));
+        const QModelIndex celula = grade.currentIndex().sibling(grade.currentIndex().row(), status);
+        ASSERT_TRUE(celula.isValid());
 
-    // On the tool bar before "&Imprimir", in the menu after it, with a key.
-    QAction* acao = w.B_Visualizar;
-    EXPECT_EQ(acao->text(), QStringLiteral("Visualizar"));
-    EXPECT_EQ(acao->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+P")));
-    const QList<QAction*> barra = w.ToolBar1->actions();
-    EXPECT_EQ(barra.indexOf(acao) + 1, barra.indexOf(w.B_Print));
-    const QList<QAction*> menu = w.PopupMenu1->actions();
-    EXPECT_EQ(menu.indexOf(acao), menu.indexOf(w.Imprime1) + 1);
-    EXPECT_FALSE(acao->isEnabled()) << "no product before a refresh";
+        QTest::mouseClick(grade.viewport(), Qt::LeftButton, {}, grade.visualRect(celula).center());
+        EXPECT_NE(grade.focusedColumn(), status) << "a click";
+        grade.setFocusedColumn(gerar);
+        QTest::keyClick(&grade, Qt::Key_Right);
+        EXPECT_NE(grade.focusedColumn(), status) << "the right arrow";
+        grade.setFocusedColumn(gerar);
+        grade.moveToNextColumn();
+        EXPECT_EQ(grade.focusedColumn(), 0) << "on from the last column that takes the focus";
+        w.close();
+    }
 
-    w.btnatualizar->click();
-    EXPECT_TRUE(acao->isEnabled());
-    ASSERT_TRUE(w.MainTable.locate(QStringLiteral("SEQUENCIAL_PRODUTO"), produto(2)));
-    QApplication::setActiveWindow(&w);
-    w.cxGrid1DBTableView1->setFocus();
+    TEST(PecasGrid, CellsAreATintOfTheHeaderColour) {
+        const QColor cabecalho(255, 255, 128);
+        struct {
+            bool impar;
+            int azul;
+        } const casos[] = {{true, 206}, {false, 234}};
+        for (const auto& c : casos) {
+            const QColor tinta = TF_PreEtiquetaProduto::tintaPecas(cabecalho, c.impar);
+            EXPECT_EQ(tinta.red(), 255);
+            EXPECT_EQ(tinta.green(), 255);
+            EXPECT_NEAR(tinta.blue(), c.azul, 1) << c.impar;
+        }
+    }
 
-    QImage imagem;
-    QString ficticios;
-    QStringList avisos;
-    bool ajustado = false;
-    QSize real;
-    const bool aberto = comDialogo(
-        w,
-        [&] { QTest::keyClick(w.cxGrid1DBTableView1, Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier); },
-        [&](TF_VisualizaEtiqueta& d) {
-            EXPECT_EQ(d.windowTitle(), QStringLiteral("Visualizar Etiqueta"));
-            EXPECT_TRUE(d.isModal() || QApplication::activeModalWidget() == &d);
-            imagem = d.imagem();
-            ficticios = d.lblFicticios->text();
-            avisos = d.avisos();
-            // Fitted: the picture fills the area across or down.
-            const QSize area = d.scrImagem->viewport()->size() - QSize(2, 2);
-            const QSize visto = d.lblImagem->pixmap().size();
-            ajustado = d.ajustado() && visto.boundedTo(area) == visto &&
-                       (visto.width() == area.width() || visto.height() == area.height());
-            d.btnTamanhoReal->setFocus();
-            QTest::keyClick(d.btnTamanhoReal, Qt::Key_Space);
-            real = d.lblImagem->pixmap().size();
-        });
-    ASSERT_TRUE(aberto) << respostas.textos.join(QLatin1Char('\n')).toStdString();
-    EXPECT_TRUE(ajustado) << "fitted to the window at first";
-    EXPECT_EQ(real, imagem.size()) << "one pixel per printer dot";
-    EXPECT_TRUE(ficticios.contains(QStringLiteral("fictício"))) << ficticios.toStdString();
-    EXPECT_EQ(avisos, QStringList{});
-    EXPECT_EQ(previewtest::texts(previewtest::decodeAll(imagem)), std::vector<std::string>{"0"})
-        << "the stand-in pre-label's number, as the layout's query gives it";
-    EXPECT_TRUE(iniciador.registros.empty());
-    EXPECT_TRUE(preEtiquetas(kNormal).empty());
-    EXPECT_TRUE(respostas.textos.isEmpty());
-    w.close();
-}
+    TEST_F(Janelas, ProductWindowShowsTheLabelItWouldPrintAndPrintsNothing) {
+        mostra(kNormal, QStringLiteral("LPT1"));
+        TF_PreEtiquetaProduto& w = *janela->produto();
+        w.setLinhaProducao(janela->idLinhaProducao());
+        w.show();
+        QApplication::processEvents();
 
-TEST_F(Janelas, QuantityWindowGivesThePrintRunsWarningsInsteadOfADialog) {
-    mostra(kInativo, QStringLiteral("LPT1"));
-    TF_PreEtiquetaQuantidade& w = *janela->quantidade();
-    w.show();
-    QApplication::processEvents();
-    EXPECT_TRUE(w.B_Visualizar->isEnabled()) << "also for the row being typed";
-    w.MainTable.setValue(QStringLiteral("NUMERO"), 12);
-    w.MainTable.setValue(QStringLiteral("GERAR"), 1);
+        // On the tool bar before "&Imprimir", in the menu after it, with a key.
+        QAction* acao = w.B_Visualizar;
+        EXPECT_EQ(acao->text(), QStringLiteral("Visualizar"));
+        EXPECT_EQ(acao->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+P")));
+        const QList<QAction*> barra = w.ToolBar1->actions();
+        EXPECT_EQ(barra.indexOf(acao) + 1, barra.indexOf(w.B_Print));
+        const QList<QAction*> menu = w.PopupMenu1->actions();
+        EXPECT_EQ(menu.indexOf(acao), menu.indexOf(w.Imprime1) + 1);
+        EXPECT_FALSE(acao->isEnabled()) << "no product before a refresh";
 
-    EXPECT_FALSE(comDialogo(w, [&] { w.B_Visualizar->trigger(); }));
-    EXPECT_EQ(respostas.textos, QStringList{Textos::layoutInativo(QStringLiteral("4"))});
+        w.btnatualizar->click();
+        EXPECT_TRUE(acao->isEnabled());
+        ASSERT_TRUE(w.MainTable.locate(QStringLiteral("SEQUENCIAL_PRODUTO"), produto(2)));
+        QApplication::setActiveWindow(&w);
+        w.cxGrid1DBTableView1->setFocus();
 
-    respostas.textos.clear();
-    janela->ComboBox1->setEditText(QStringLiteral("  "));
-    EXPECT_FALSE(comDialogo(w, [&] { w.B_Visualizar->trigger(); }));
-    EXPECT_EQ(respostas.textos, QStringList{QStringLiteral("A porta de impressão não foi selecionada!")});
+        QImage imagem;
+        QString ficticios;
+        QStringList avisos;
+        bool ajustado = false;
+        QSize real;
+        const bool aberto = comDialogo(
+            w,
+            [&] {
+                QTest::keyClick(w.cxGrid1DBTableView1, Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+            },
+            [&](TF_VisualizaEtiqueta& d) {
+                EXPECT_EQ(d.windowTitle(), QStringLiteral("Visualizar Etiqueta"));
+                EXPECT_TRUE(d.isModal() || QApplication::activeModalWidget() == &d);
+                imagem = d.imagem();
+                ficticios = d.lblFicticios->text();
+                avisos = d.avisos();
+                // Fitted: the picture fills the area across or down.
+                const QSize area = d.scrImagem->viewport()->size() - QSize(2, 2);
+                const QSize visto = d.lblImagem->pixmap().size();
+                ajustado = d.ajustado() && visto.boundedTo(area) == visto &&
+                           (visto.width() == area.width() || visto.height() == area.height());
+                d.btnTamanhoReal->setFocus();
+                QTest::keyClick(d.btnTamanhoReal, Qt::Key_Space);
+                real = d.lblImagem->pixmap().size();
+            });
+        ASSERT_TRUE(aberto) << respostas.textos.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(ajustado) << "fitted to the window at first";
+        EXPECT_EQ(real, imagem.size()) << "one pixel per printer dot";
+        EXPECT_TRUE(ficticios.contains(QStringLiteral("fictício"))) << ficticios.toStdString();
+        EXPECT_EQ(avisos, QStringList{});
+        EXPECT_EQ(previewtest::texts(previewtest::decodeAll(imagem)), std::vector<std::string>{"0"})
+            << "the stand-in pre-label's number, as the layout's query gives it";
+        EXPECT_TRUE(iniciador.registros.empty());
+        EXPECT_TRUE(preEtiquetas(kNormal).empty());
+        EXPECT_TRUE(respostas.textos.isEmpty());
+        w.close();
+    }
 
-    respostas.textos.clear();
-    escolhe(kNormal);
-    janela->ComboBox1->setEditText(QStringLiteral("LPT1"));
-    QImage imagem;
-    EXPECT_TRUE(comDialogo(
-        w, [&] { w.B_Visualizar->trigger(); },
-        [&](TF_VisualizaEtiqueta& d) {
-            imagem = d.imagem();
-            EXPECT_FALSE(d.lblFicticios->isVisible());
-        }));
-    EXPECT_EQ(previewtest::texts(previewtest::decodeAll(imagem)), std::vector<std::string>{"12"});
-    EXPECT_EQ(w.MainTable.state(), data::Query::State::Insert) << "the typed row stays as it was";
-    EXPECT_TRUE(iniciador.registros.empty());
-    w.close();
-}
+    TEST_F(Janelas, QuantityWindowGivesThePrintRunsWarningsInsteadOfADialog) {
+        mostra(kInativo, QStringLiteral("LPT1"));
+        TF_PreEtiquetaQuantidade& w = *janela->quantidade();
+        w.show();
+        QApplication::processEvents();
+        EXPECT_TRUE(w.B_Visualizar->isEnabled()) << "also for the row being typed";
+        w.MainTable.setValue(QStringLiteral("NUMERO"), 12);
+        w.MainTable.setValue(QStringLiteral("GERAR"), 1);
+
+        EXPECT_FALSE(comDialogo(w, [&] { w.B_Visualizar->trigger(); }));
+        EXPECT_EQ(respostas.textos, QStringList{Textos::layoutInativo(QStringLiteral("4"))});
+
+        respostas.textos.clear();
+        janela->ComboBox1->setEditText(QStringLiteral("  "));
+        EXPECT_FALSE(comDialogo(w, [&] { w.B_Visualizar->trigger(); }));
+        EXPECT_EQ(respostas.textos, QStringList{QStringLiteral("A porta de impressão não foi selecionada!")});
+
+        respostas.textos.clear();
+        escolhe(kNormal);
+        janela->ComboBox1->setEditText(QStringLiteral("LPT1"));
+        QImage imagem;
+        EXPECT_TRUE(comDialogo(
+            w, [&] { w.B_Visualizar->trigger(); },
+            [&](TF_VisualizaEtiqueta& d) {
+                imagem = d.imagem();
+                EXPECT_FALSE(d.lblFicticios->isVisible());
+            }));
+        EXPECT_EQ(previewtest::texts(previewtest::decodeAll(imagem)), std::vector<std::string>{"12"});
+        EXPECT_EQ(w.MainTable.state(), data::Query::State::Insert) << "the typed row stays as it was";
+        EXPECT_TRUE(iniciador.registros.empty());
+        w.close();
+    }

@@ -103,8 +103,10 @@ TEST_F(Quantidade, EachRowIsOneJobWithItsPiecesAsBoxNumberAndItsCountAsPieces) {
     EXPECT_GE(primeira, 0) << bytes.toStdString();
     EXPECT_GT(segunda, primeira) << bytes.toStdString();
     EXPECT_EQ(bytes.count(QStringLiteral("^XZ")), 2);
-    EXPECT_TRUE(bytes.indexOf(QStringLiteral("Quantidade: 3 "), primeira) < segunda);
-    EXPECT_TRUE(bytes.indexOf(QStringLiteral("Quantidade: 1 "), segunda) > segunda);
+    const qsizetype tres = bytes.indexOf(QStringLiteral("Quantidade: 3 "), primeira);
+    EXPECT_GE(tres, 0) << bytes.toStdString();
+    EXPECT_LT(tres, segunda);
+    EXPECT_GT(bytes.indexOf(QStringLiteral("Quantidade: 1 "), segunda), segunda);
     EXPECT_TRUE(dialogs.messages().empty()) << dialogs.texts().join(QLatin1Char('|')).toStdString();
 
     // A second run sends every row again; nothing ever reached the work table.

@@ -1,9 +1,13 @@
 #include "../framework/FormsTestSupport.h"
 #include "../messages/ModalProbe.h"
+#include "data/StatementLog.h"
 #include "framework/DataGrid.h"
 #include "search/TF_PesquisaGlobal5Report.h"
 #include "ui_SearchDialog.h"
 #include "ui_TF_PesquisaGlobal5Report.h"
+
+#include <QHeaderView>
+#include <QTest>
 
 #include <functional>
 
@@ -128,6 +132,61 @@ TEST_F(MultiSelectTest, AFailureInsideOpenIsSwallowedAndTheDefaultsRestored) {
     EXPECT_FALSE(dialog.Query.isOpen());
     EXPECT_TRUE(errors.errors.isEmpty()) << "not shown";
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// The view sorts the rows it holds: a title click sends nothing to the
+// server, and a second click on the same column sorts it the other way.
+TEST_F(MultiSelectTest, ATitleClickSortsTheRowsShownWithoutAStatement) {
+    open(true, [&](TF_PesquisaGlobal5Report* d) {
+        d->panels->chkInativos->click(); // every row
+        framework::DataGrid& grid = *d->ui->DBGrid1;
+        auto codes = [&] {
+            QStringList list;
+            for (int row = 0; row < d->Query.recordCount(); ++row)
+                list
+                    << grid.model()->data(grid.indexOfQueryRow(row, grid.columnOfField("CODIGO"))).toString();
+            return list;
+        };
+        auto clickTitle = [&](const char* field) {
+            const int column = grid.columnOfField(field);
+            const QRect title(grid.header()->sectionViewportPosition(column), 0,
+                              grid.header()->sectionSize(column), grid.header()->height());
+            QTest::mouseClick(grid.header()->viewport(), Qt::LeftButton, {}, title.center());
+        };
+        ASSERT_EQ(codes(), QStringList({"A1", "A2", "A3", "B1"}));
+        const auto sent = data::statementsSent();
+        clickTitle("DESCRICAO");
+        EXPECT_EQ(codes(), QStringList({"A2", "A1", "A3", "B1"})) << "Acém, Alcatra, Alcatra Velha, Bisteca";
+        clickTitle("DESCRICAO");
+        EXPECT_EQ(codes(), QStringList({"B1", "A3", "A1", "A2"}));
+        EXPECT_EQ(data::statementsSent(), sent);
+    });
+}
+
+// Nine data fields show; one more lands on the hidden column; a statement
+// with still more cannot be shown.
+TEST_F(MultiSelectTest, OneFieldBeyondNineIsHeldHiddenAndMoreCannotBeShown) {
+    auto statement = [](int fields) {
+        QStringList list{"0 as sel"};
+        for (int f = 1; f <= fields; ++f)
+            list << QStringLiteral("'v%1' as f%1").arg(f);
+        return "select " + list.join(", ") + " from generate_series(1, 2)";
+    };
+    dialog.parametrosPesquisa.ResultField = 10;
+    auto chosen = open(
+        true,
+        [&](TF_PesquisaGlobal5Report* d) {
+            framework::DataGrid& grid = *d->ui->DBGrid1;
+            EXPECT_TRUE(grid.isColumnHidden(grid.columnOfField("F10")));
+            EXPECT_FALSE(grid.isColumnHidden(grid.columnOfField("F9")));
+            d->panels->b_SelecionarTodos->click();
+            d->ui->B_OK->click();
+        },
+        statement(10));
+    EXPECT_EQ(chosen, QStringList({"v10", "v10"})) << "the hidden field as the result";
+    chosen = open(
+        true, [](TF_PesquisaGlobal5Report*) { ADD_FAILURE() << "shown"; }, statement(11));
+    EXPECT_FALSE(chosen.has_value());
 }
 
 namespace {
