@@ -517,189 +517,188 @@ TEST_F(Janelas, ARunWhoseLabelsDoNotPrintLeavesNoRowAndSaysHowManyPrinted) {
                   QStringLiteral("Falha no envio"));
         w.close();
     }
+}
 
-    // Both print windows hide the filter button: neither its menu item nor its
-    // Ctrl+F reaches it (the criteria dialog would reopen the quantity window's
-    // list, and the product window has no list to filter before a refresh),
-    // while "&Imprimir", shown, keeps its Ctrl+P.
-    TEST_F(Janelas, AHiddenButtonTakesNoShortcutNorMenuItem) {
-        mostra(kNormal, QStringLiteral("LPT1"));
-        TF_PreEtiquetaProduto& produto = *janela->produto();
-        produto.setLinhaProducao(janela->idLinhaProducao());
-        TF_PreEtiquetaQuantidade& quantidade = *janela->quantidade();
-        quantidade.show();
+// Both print windows hide the filter button: neither its menu item nor its
+// Ctrl+F reaches it (the criteria dialog would reopen the quantity window's
+// list, and the product window has no list to filter before a refresh),
+// while "&Imprimir", shown, keeps its Ctrl+P.
+TEST_F(Janelas, AHiddenButtonTakesNoShortcutNorMenuItem) {
+    mostra(kNormal, QStringLiteral("/dev/null"));
+    TF_PreEtiquetaProduto& produto = *janela->produto();
+    produto.setLinhaProducao(janela->idLinhaProducao());
+    TF_PreEtiquetaQuantidade& quantidade = *janela->quantidade();
+    quantidade.show();
+    QApplication::processEvents();
+    quantidade.MainTable.setValue(QStringLiteral("NUMERO"), 12);
+    quantidade.MainTable.setValue(QStringLiteral("GERAR"), 3);
+    quantidade.MainTable.post();
+
+    for (framework::TF_EntryGrid5* w : {static_cast<framework::TF_EntryGrid5*>(&quantidade),
+                                        static_cast<framework::TF_EntryGrid5*>(&produto)}) {
+        SCOPED_TRACE(w->objectName().toStdString());
+        w->show();
         QApplication::processEvents();
-        quantidade.MainTable.setValue(QStringLiteral("NUMERO"), 12);
-        quantidade.MainTable.setValue(QStringLiteral("GERAR"), 3);
-        quantidade.MainTable.post();
-
-        for (framework::TF_EntryGrid5* w : {static_cast<framework::TF_EntryGrid5*>(&quantidade),
-                                            static_cast<framework::TF_EntryGrid5*>(&produto)}) {
-            SCOPED_TRACE(w->objectName().toStdString());
-            w->show();
-            QApplication::processEvents();
-            QApplication::setActiveWindow(w);
-            EXPECT_FALSE(w->Filtro1->isEnabled()) << "the menu item of the hidden button";
-            respostas.textos.clear();
-            // Whatever dialog a command opens is closed again, so that the test
-            // goes on to say so.
-            bool aberto = false;
-            auto fecha = [&] {
-                if (QWidget* modal = QApplication::activeModalWidget()) {
-                    aberto = true;
-                    modal->close();
-                }
-            };
-            QTimer::singleShot(0, w, fecha);
-            QTest::keyClick(w, Qt::Key_F, Qt::ControlModifier);
-            QTimer::singleShot(0, w, fecha);
-            w->Filtro1->trigger();
-            QTimer::singleShot(0, w, fecha);
-            w->B_Filtro->trigger();
-            QApplication::processEvents();
-            EXPECT_FALSE(aberto);
-            EXPECT_TRUE(respostas.textos.isEmpty()) << respostas.textos.join(QLatin1Char('|')).toStdString();
-        }
-        EXPECT_EQ(quantidade.MainTable.recordCount(), 1) << "the typed row stays";
-
-        QApplication::setActiveWindow(&quantidade);
-        QTest::keyClick(&quantidade, Qt::Key_P, Qt::ControlModifier);
-        EXPECT_EQ(respostas.textos, QStringList({QStringLiteral("Deseja enviar os dados para impressora?"),
-                                                 QStringLiteral("Impressão finalizada")}));
-        EXPECT_EQ(iniciador.registros.size(), 1u);
-        produto.close();
-        quantidade.close();
-    }
-
-    // "Status" is the print run's: neither a click, nor the arrows, nor the
-    // column-by-column move of the Enter key puts the focused cell on it.
-    TEST_F(Janelas, QuantityWindowsStatusTakesNoFocus) {
-        mostra(kNormal, QStringLiteral("LPT1"));
-        TF_PreEtiquetaQuantidade& w = *janela->quantidade();
-        w.show();
-        QApplication::processEvents();
-        QApplication::setActiveWindow(&w);
-        framework::DataGrid& grade = *w.cxGrid1DBTableView1;
-        const int gerar = grade.columnOfField(QStringLiteral("GERAR"));
-        const int status = grade.columnOfField(QStringLiteral("SITUACAO"));
-        const QModelIndex celula = grade.currentIndex().sibling(grade.currentIndex().row(), status);
-        ASSERT_TRUE(celula.isValid());
-
-        QTest::mouseClick(grade.viewport(), Qt::LeftButton, {}, grade.visualRect(celula).center());
-        EXPECT_NE(grade.focusedColumn(), status) << "a click";
-        grade.setFocusedColumn(gerar);
-        QTest::keyClick(&grade, Qt::Key_Right);
-        EXPECT_NE(grade.focusedColumn(), status) << "the right arrow";
-        grade.setFocusedColumn(gerar);
-        grade.moveToNextColumn();
-        EXPECT_EQ(grade.focusedColumn(), 0) << "on from the last column that takes the focus";
-        w.close();
-    }
-
-    TEST(PecasGrid, CellsAreATintOfTheHeaderColour) {
-        const QColor cabecalho(255, 255, 128);
-        struct {
-            bool impar;
-            int azul;
-        } const casos[] = {{true, 206}, {false, 234}};
-        for (const auto& c : casos) {
-            const QColor tinta = TF_PreEtiquetaProduto::tintaPecas(cabecalho, c.impar);
-            EXPECT_EQ(tinta.red(), 255);
-            EXPECT_EQ(tinta.green(), 255);
-            EXPECT_NEAR(tinta.blue(), c.azul, 1) << c.impar;
-        }
-    }
-
-    TEST_F(Janelas, ProductWindowShowsTheLabelItWouldPrintAndPrintsNothing) {
-        mostra(kNormal, QStringLiteral("LPT1"));
-        TF_PreEtiquetaProduto& w = *janela->produto();
-        w.setLinhaProducao(janela->idLinhaProducao());
-        w.show();
-        QApplication::processEvents();
-
-        // On the tool bar before "&Imprimir", in the menu after it, with a key.
-        QAction* acao = w.B_Visualizar;
-        EXPECT_EQ(acao->text(), QStringLiteral("Visualizar"));
-        EXPECT_EQ(acao->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+P")));
-        const QList<QAction*> barra = w.ToolBar1->actions();
-        EXPECT_EQ(barra.indexOf(acao) + 1, barra.indexOf(w.B_Print));
-        const QList<QAction*> menu = w.PopupMenu1->actions();
-        EXPECT_EQ(menu.indexOf(acao), menu.indexOf(w.Imprime1) + 1);
-        EXPECT_FALSE(acao->isEnabled()) << "no product before a refresh";
-
-        w.btnatualizar->click();
-        EXPECT_TRUE(acao->isEnabled());
-        ASSERT_TRUE(w.MainTable.locate(QStringLiteral("SEQUENCIAL_PRODUTO"), produto(2)));
-        QApplication::setActiveWindow(&w);
-        w.cxGrid1DBTableView1->setFocus();
-
-        QImage imagem;
-        QString ficticios;
-        QStringList avisos;
-        bool ajustado = false;
-        QSize real;
-        const bool aberto = comDialogo(
-            w,
-            [&] {
-                QTest::keyClick(w.cxGrid1DBTableView1, Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
-            },
-            [&](TF_VisualizaEtiqueta& d) {
-                EXPECT_EQ(d.windowTitle(), QStringLiteral("Visualizar Etiqueta"));
-                EXPECT_TRUE(d.isModal() || QApplication::activeModalWidget() == &d);
-                imagem = d.imagem();
-                ficticios = d.lblFicticios->text();
-                avisos = d.avisos();
-                // Fitted: the picture fills the area across or down.
-                const QSize area = d.scrImagem->viewport()->size() - QSize(2, 2);
-                const QSize visto = d.lblImagem->pixmap().size();
-                ajustado = d.ajustado() && visto.boundedTo(area) == visto &&
-                           (visto.width() == area.width() || visto.height() == area.height());
-                d.btnTamanhoReal->setFocus();
-                QTest::keyClick(d.btnTamanhoReal, Qt::Key_Space);
-                real = d.lblImagem->pixmap().size();
-            });
-        ASSERT_TRUE(aberto) << respostas.textos.join(QLatin1Char('\n')).toStdString();
-        EXPECT_TRUE(ajustado) << "fitted to the window at first";
-        EXPECT_EQ(real, imagem.size()) << "one pixel per printer dot";
-        EXPECT_TRUE(ficticios.contains(QStringLiteral("fictício"))) << ficticios.toStdString();
-        EXPECT_EQ(avisos, QStringList{});
-        EXPECT_EQ(previewtest::texts(previewtest::decodeAll(imagem)), std::vector<std::string>{"0"})
-            << "the stand-in pre-label's number, as the layout's query gives it";
-        EXPECT_TRUE(iniciador.registros.empty());
-        EXPECT_TRUE(preEtiquetas(kNormal).empty());
-        EXPECT_TRUE(respostas.textos.isEmpty());
-        w.close();
-    }
-
-    TEST_F(Janelas, QuantityWindowGivesThePrintRunsWarningsInsteadOfADialog) {
-        mostra(kInativo, QStringLiteral("LPT1"));
-        TF_PreEtiquetaQuantidade& w = *janela->quantidade();
-        w.show();
-        QApplication::processEvents();
-        EXPECT_TRUE(w.B_Visualizar->isEnabled()) << "also for the row being typed";
-        w.MainTable.setValue(QStringLiteral("NUMERO"), 12);
-        w.MainTable.setValue(QStringLiteral("GERAR"), 1);
-
-        EXPECT_FALSE(comDialogo(w, [&] { w.B_Visualizar->trigger(); }));
-        EXPECT_EQ(respostas.textos, QStringList{Textos::layoutInativo(QStringLiteral("4"))});
-
+        QApplication::setActiveWindow(w);
+        EXPECT_FALSE(w->Filtro1->isEnabled()) << "the menu item of the hidden button";
         respostas.textos.clear();
-        janela->ComboBox1->setEditText(QStringLiteral("  "));
-        EXPECT_FALSE(comDialogo(w, [&] { w.B_Visualizar->trigger(); }));
-        EXPECT_EQ(respostas.textos, QStringList{QStringLiteral("A porta de impressão não foi selecionada!")});
-
-        respostas.textos.clear();
-        escolhe(kNormal);
-        janela->ComboBox1->setEditText(QStringLiteral("LPT1"));
-        QImage imagem;
-        EXPECT_TRUE(comDialogo(
-            w, [&] { w.B_Visualizar->trigger(); },
-            [&](TF_VisualizaEtiqueta& d) {
-                imagem = d.imagem();
-                EXPECT_FALSE(d.lblFicticios->isVisible());
-            }));
-        EXPECT_EQ(previewtest::texts(previewtest::decodeAll(imagem)), std::vector<std::string>{"12"});
-        EXPECT_EQ(w.MainTable.state(), data::Query::State::Insert) << "the typed row stays as it was";
-        EXPECT_TRUE(iniciador.registros.empty());
-        w.close();
+        // Whatever dialog a command opens is closed again, so that the test
+        // goes on to say so.
+        bool aberto = false;
+        auto fecha = [&] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                aberto = true;
+                modal->close();
+            }
+        };
+        QTimer::singleShot(0, w, fecha);
+        QTest::keyClick(w, Qt::Key_F, Qt::ControlModifier);
+        QTimer::singleShot(0, w, fecha);
+        w->Filtro1->trigger();
+        QTimer::singleShot(0, w, fecha);
+        w->B_Filtro->trigger();
+        QApplication::processEvents();
+        EXPECT_FALSE(aberto);
+        EXPECT_TRUE(respostas.textos.isEmpty()) << respostas.textos.join(QLatin1Char('|')).toStdString();
     }
+    EXPECT_EQ(quantidade.MainTable.recordCount(), 1) << "the typed row stays";
+
+    QApplication::setActiveWindow(&quantidade);
+    QTest::keyClick(&quantidade, Qt::Key_P, Qt::ControlModifier);
+    EXPECT_EQ(respostas.textos, QStringList({QStringLiteral("Deseja enviar os dados para impressora?"),
+                                             QStringLiteral("Impressão finalizada")}));
+    EXPECT_EQ(iniciador.registros.size(), 1u);
+    produto.close();
+    quantidade.close();
+}
+
+// "Status" is the print run's: neither a click, nor the arrows, nor the
+// column-by-column move of the Enter key puts the focused cell on it.
+TEST_F(Janelas, QuantityWindowsStatusTakesNoFocus) {
+    mostra(kNormal, QStringLiteral("LPT1"));
+    TF_PreEtiquetaQuantidade& w = *janela->quantidade();
+    w.show();
+    QApplication::processEvents();
+    QApplication::setActiveWindow(&w);
+    framework::DataGrid& grade = *w.cxGrid1DBTableView1;
+    const int gerar = grade.columnOfField(QStringLiteral("GERAR"));
+    const int status = grade.columnOfField(QStringLiteral("SITUACAO"));
+    const QModelIndex celula = grade.currentIndex().sibling(grade.currentIndex().row(), status);
+    ASSERT_TRUE(celula.isValid());
+
+    QTest::mouseClick(grade.viewport(), Qt::LeftButton, {}, grade.visualRect(celula).center());
+    EXPECT_NE(grade.focusedColumn(), status) << "a click";
+    grade.setFocusedColumn(gerar);
+    QTest::keyClick(&grade, Qt::Key_Right);
+    EXPECT_NE(grade.focusedColumn(), status) << "the right arrow";
+    grade.setFocusedColumn(gerar);
+    grade.moveToNextColumn();
+    EXPECT_EQ(grade.focusedColumn(), 0) << "on from the last column that takes the focus";
+    w.close();
+}
+
+TEST(PecasGrid, CellsAreATintOfTheHeaderColour) {
+    const QColor cabecalho(255, 255, 128);
+    struct {
+        bool impar;
+        int azul;
+    } const casos[] = {{true, 206}, {false, 234}};
+    for (const auto& c : casos) {
+        const QColor tinta = TF_PreEtiquetaProduto::tintaPecas(cabecalho, c.impar);
+        EXPECT_EQ(tinta.red(), 255);
+        EXPECT_EQ(tinta.green(), 255);
+        EXPECT_NEAR(tinta.blue(), c.azul, 1) << c.impar;
+    }
+}
+
+TEST_F(Janelas, ProductWindowShowsTheLabelItWouldPrintAndPrintsNothing) {
+    mostra(kNormal, QStringLiteral("LPT1"));
+    TF_PreEtiquetaProduto& w = *janela->produto();
+    w.setLinhaProducao(janela->idLinhaProducao());
+    w.show();
+    QApplication::processEvents();
+
+    // On the tool bar before "&Imprimir", in the menu after it, with a key.
+    QAction* acao = w.B_Visualizar;
+    EXPECT_EQ(acao->text(), QStringLiteral("Visualizar"));
+    EXPECT_EQ(acao->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+P")));
+    const QList<QAction*> barra = w.ToolBar1->actions();
+    EXPECT_EQ(barra.indexOf(acao) + 1, barra.indexOf(w.B_Print));
+    const QList<QAction*> menu = w.PopupMenu1->actions();
+    EXPECT_EQ(menu.indexOf(acao), menu.indexOf(w.Imprime1) + 1);
+    EXPECT_FALSE(acao->isEnabled()) << "no product before a refresh";
+
+    w.btnatualizar->click();
+    EXPECT_TRUE(acao->isEnabled());
+    ASSERT_TRUE(w.MainTable.locate(QStringLiteral("SEQUENCIAL_PRODUTO"), produto(2)));
+    QApplication::setActiveWindow(&w);
+    w.cxGrid1DBTableView1->setFocus();
+
+    QImage imagem;
+    QString ficticios;
+    QStringList avisos;
+    bool ajustado = false;
+    QSize real;
+    const bool aberto = comDialogo(
+        w,
+        [&] { QTest::keyClick(w.cxGrid1DBTableView1, Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier); },
+        [&](TF_VisualizaEtiqueta& d) {
+            EXPECT_EQ(d.windowTitle(), QStringLiteral("Visualizar Etiqueta"));
+            EXPECT_TRUE(d.isModal() || QApplication::activeModalWidget() == &d);
+            imagem = d.imagem();
+            ficticios = d.lblFicticios->text();
+            avisos = d.avisos();
+            // Fitted: the picture fills the area across or down.
+            const QSize area = d.scrImagem->viewport()->size() - QSize(2, 2);
+            const QSize visto = d.lblImagem->pixmap().size();
+            ajustado = d.ajustado() && visto.boundedTo(area) == visto &&
+                       (visto.width() == area.width() || visto.height() == area.height());
+            d.btnTamanhoReal->setFocus();
+            QTest::keyClick(d.btnTamanhoReal, Qt::Key_Space);
+            real = d.lblImagem->pixmap().size();
+        });
+    ASSERT_TRUE(aberto) << respostas.textos.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(ajustado) << "fitted to the window at first";
+    EXPECT_EQ(real, imagem.size()) << "one pixel per printer dot";
+    EXPECT_TRUE(ficticios.contains(QStringLiteral("fictício"))) << ficticios.toStdString();
+    EXPECT_EQ(avisos, QStringList{});
+    EXPECT_EQ(previewtest::texts(previewtest::decodeAll(imagem)), std::vector<std::string>{"0"})
+        << "the stand-in pre-label's number, as the layout's query gives it";
+    EXPECT_TRUE(iniciador.registros.empty());
+    EXPECT_TRUE(preEtiquetas(kNormal).empty());
+    EXPECT_TRUE(respostas.textos.isEmpty());
+    w.close();
+}
+
+TEST_F(Janelas, QuantityWindowGivesThePrintRunsWarningsInsteadOfADialog) {
+    mostra(kInativo, QStringLiteral("LPT1"));
+    TF_PreEtiquetaQuantidade& w = *janela->quantidade();
+    w.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(w.B_Visualizar->isEnabled()) << "also for the row being typed";
+    w.MainTable.setValue(QStringLiteral("NUMERO"), 12);
+    w.MainTable.setValue(QStringLiteral("GERAR"), 1);
+
+    EXPECT_FALSE(comDialogo(w, [&] { w.B_Visualizar->trigger(); }));
+    EXPECT_EQ(respostas.textos, QStringList{Textos::layoutInativo(QStringLiteral("4"))});
+
+    respostas.textos.clear();
+    janela->ComboBox1->setEditText(QStringLiteral("  "));
+    EXPECT_FALSE(comDialogo(w, [&] { w.B_Visualizar->trigger(); }));
+    EXPECT_EQ(respostas.textos, QStringList{QStringLiteral("A porta de impressão não foi selecionada!")});
+
+    respostas.textos.clear();
+    escolhe(kNormal);
+    janela->ComboBox1->setEditText(QStringLiteral("LPT1"));
+    QImage imagem;
+    EXPECT_TRUE(comDialogo(
+        w, [&] { w.B_Visualizar->trigger(); },
+        [&](TF_VisualizaEtiqueta& d) {
+            imagem = d.imagem();
+            EXPECT_FALSE(d.lblFicticios->isVisible());
+        }));
+    EXPECT_EQ(previewtest::texts(previewtest::decodeAll(imagem)), std::vector<std::string>{"12"});
+    EXPECT_EQ(w.MainTable.state(), data::Query::State::Insert) << "the typed row stays as it was";
+    EXPECT_TRUE(iniciador.registros.empty());
+    w.close();
+}
