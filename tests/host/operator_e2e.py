@@ -143,7 +143,7 @@ def typical_request(screen, printer):
     quantity = screen.open_window("Etiqueta Quantidade", QUANTITY)
     screen.type_quantity_rows(quantity, [(12, 3), (6, 1)])
     screen.print_all(quantity)
-    wait_for(lambda: [r[2] for r in screen.rows(quantity)] == ["Enviado", "Enviado"], "both rows 'Enviado'")
+    wait_for(lambda: [r[2] for r in screen.rows(quantity)] == ["Impresso", "Impresso"], "both rows 'Impresso'")
     labels = wait_for(lambda: (lambda b: b if b.count(b"^XZ") >= 2 else None)(printer.received()[printed:]),
                       "two quantity labels on the port")
     text = labels.decode("utf-8", "replace")
