@@ -266,6 +266,10 @@
         <translation>The pre-label of a label that did not print could not be deleted: %1</translation>
     </message>
     <message>
+        <source>Nenhuma etiqueta foi impressa: não havia etiquetas a gerar.</source>
+        <translation>No label was printed: there were no labels to generate.</translation>
+    </message>
+    <message>
         <source>A porta de impressão não foi selecionada!</source>
         <translation>The printer port has not been selected!</translation>
     </message>

@@ -266,6 +266,10 @@
         <translation>La preetiqueta de una etiqueta no impresa no pudo ser eliminada: %1</translation>
     </message>
     <message>
+        <source>Nenhuma etiqueta foi impressa: não havia etiquetas a gerar.</source>
+        <translation>Ninguna etiqueta fue impresa: no había etiquetas para generar.</translation>
+    </message>
+    <message>
         <source>A porta de impressão não foi selecionada!</source>
         <translation>¡No se seleccionó el puerto de impresión!</translation>
     </message>

@@ -5,74 +5,82 @@
 namespace prelabel {
 
 namespace {
-QString tr(const char* text) {
+// Not named tr: lupdate would read tr(QT_TRANSLATE_NOOP(...)) as a call with
+// no text of its own and miss the text inside.
+QString traduz(const char* text) {
     return QCoreApplication::translate("prelabel::Textos", text);
 }
 } // namespace
 
 // Each text is spelled out in its QT_TRANSLATE_NOOP so that lupdate finds it.
 QString Textos::layoutInativo(const QString& idLayout) {
-    return tr(QT_TRANSLATE_NOOP("prelabel::Textos", "Layout (%1) encontra-se Inativo! Alterar o layout no "
-                                                    "Produto Origem para prosseguir com a copia!"))
+    return traduz(QT_TRANSLATE_NOOP("prelabel::Textos",
+                                    "Layout (%1) encontra-se Inativo! Alterar o layout no "
+                                    "Produto Origem para prosseguir com a copia!"))
         .arg(idLayout);
 }
 
 QString Textos::portaNaoSelecionada() {
-    return tr(QT_TRANSLATE_NOOP("prelabel::Textos", "A porta de impressão não foi selecionada!"));
+    return traduz(QT_TRANSLATE_NOOP("prelabel::Textos", "A porta de impressão não foi selecionada!"));
 }
 
 QString Textos::nenhumProduto() {
-    return tr(QT_TRANSLATE_NOOP("prelabel::Textos", "Nenhum produto selecionado!"));
+    return traduz(QT_TRANSLATE_NOOP("prelabel::Textos", "Nenhum produto selecionado!"));
 }
 
 QString Textos::linhaIncompleta() {
-    return tr(QT_TRANSLATE_NOOP("prelabel::Textos", "Informe o Número Peças e o Gerar da linha!"));
+    return traduz(QT_TRANSLATE_NOOP("prelabel::Textos", "Informe o Número Peças e o Gerar da linha!"));
 }
 
 QString Textos::preencherMargem() {
-    return tr(QT_TRANSLATE_NOOP("prelabel::Textos", "Preencher margem com valor numérico!"));
+    return traduz(QT_TRANSLATE_NOOP("prelabel::Textos", "Preencher margem com valor numérico!"));
 }
 
 QString Textos::margemInvalida(const QString& texto) {
-    return tr(QT_TRANSLATE_NOOP("prelabel::Textos", "'%1' não é um valor numérico válido")).arg(texto);
+    return traduz(QT_TRANSLATE_NOOP("prelabel::Textos", "'%1' não é um valor numérico válido")).arg(texto);
 }
 
 QString Textos::erroLeituraPortIni(const QString& caminho, const QString& motivo) {
-    return tr(QT_TRANSLATE_NOOP("prelabel::Textos", "Não foi possível ler o arquivo %1: %2"))
+    return traduz(QT_TRANSLATE_NOOP("prelabel::Textos", "Não foi possível ler o arquivo %1: %2"))
         .arg(caminho, motivo);
 }
 
 QString Textos::naoEnviado() {
-    return tr(QT_TRANSLATE_NOOP("prelabel::Textos", "Não enviado"));
+    return traduz(QT_TRANSLATE_NOOP("prelabel::Textos", "Não enviado"));
 }
 
 QString Textos::enviado() {
-    return tr(QT_TRANSLATE_NOOP("prelabel::Textos", "Enviado"));
+    return traduz(QT_TRANSLATE_NOOP("prelabel::Textos", "Enviado"));
 }
 
 QString Textos::falhaNoEnvio() {
-    return tr(QT_TRANSLATE_NOOP("prelabel::Textos", "Falha no envio"));
+    return traduz(QT_TRANSLATE_NOOP("prelabel::Textos", "Falha no envio"));
 }
 
 QString Textos::impresso() {
-    return tr(QT_TRANSLATE_NOOP("prelabel::Textos", "Impresso"));
+    return traduz(QT_TRANSLATE_NOOP("prelabel::Textos", "Impresso"));
 }
 
 QString Textos::etiquetasImpressas(int impressas, int total) {
-    return tr(QT_TRANSLATE_NOOP("prelabel::Textos", "Etiquetas impressas: %1 de %2."))
+    return traduz(QT_TRANSLATE_NOOP("prelabel::Textos", "Etiquetas impressas: %1 de %2."))
         .arg(impressas)
         .arg(total);
 }
 
 QString Textos::etiquetasPendentes(int pendentes) {
-    return tr(QT_TRANSLATE_NOOP("prelabel::Textos", "Etiquetas ainda sem resposta da impressão: %1."))
+    return traduz(QT_TRANSLATE_NOOP("prelabel::Textos", "Etiquetas ainda sem resposta da impressão: %1."))
         .arg(pendentes);
 }
 
 QString Textos::preEtiquetaNaoRemovida(const QString& erro) {
-    return tr(QT_TRANSLATE_NOOP("prelabel::Textos",
-                                "A pré-etiqueta de uma etiqueta não impressa não pôde ser excluída: %1"))
+    return traduz(QT_TRANSLATE_NOOP("prelabel::Textos",
+                                    "A pré-etiqueta de uma etiqueta não impressa não pôde ser excluída: %1"))
         .arg(erro);
+}
+
+QString Textos::nenhumaEtiqueta() {
+    return traduz(
+        QT_TRANSLATE_NOOP("prelabel::Textos", "Nenhuma etiqueta foi impressa: não havia etiquetas a gerar."));
 }
 
 } // namespace prelabel

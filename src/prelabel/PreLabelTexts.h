@@ -25,6 +25,8 @@ struct Textos {
     static QString etiquetasImpressas(int impressas, int total);
     static QString etiquetasPendentes(int pendentes);
     static QString preEtiquetaNaoRemovida(const QString& erro);
+    // A run that had no label to print.
+    static QString nenhumaEtiqueta();
 };
 
 } // namespace prelabel

@@ -13,14 +13,16 @@
 namespace prelabel {
 
 namespace {
-QString tr(const char* text) {
+// Not named tr: lupdate would read tr(QT_TRANSLATE_NOOP(...)) as a call with
+// no text of its own and miss the text inside.
+QString traduz(const char* text) {
     return QCoreApplication::translate("prelabel::TextosJanelas", text);
 }
 } // namespace
 
 bool TextosJanelas::confirmaImpressao() {
     const QString pergunta =
-        tr(QT_TRANSLATE_NOOP("prelabel::TextosJanelas", "Deseja enviar os dados para impressora?"));
+        traduz(QT_TRANSLATE_NOOP("prelabel::TextosJanelas", "Deseja enviar os dados para impressora?"));
     return messages::dialogs().messageBox(pergunta, messages::DialogIcon::Confirmation,
                                           messages::DialogButtons::YesNo) == messages::DialogResult::Yes;
 }
@@ -38,7 +40,9 @@ void TextosJanelas::verificaPorta(const QString& porta) {
 }
 
 void TextosJanelas::fimDaImpressao(const AcompanhamentoImpressao& acompanhamento) {
-    if (acompanhamento.todasImpressas())
+    if (acompanhamento.iniciadas() == 0)
+        avisa(Textos::nenhumaEtiqueta());
+    else if (acompanhamento.todasImpressas())
         impressaoFinalizada();
     else
         avisa(acompanhamento.resumo());
@@ -57,8 +61,9 @@ void TextosJanelas::verificaPortaPronta(const QString& porta, bool modelo) {
 }
 
 void TextosJanelas::impressaoFinalizada() {
-    messages::dialogs().messageBox(tr(QT_TRANSLATE_NOOP("prelabel::TextosJanelas", "Impressão finalizada")),
-                                   messages::DialogIcon::Information, messages::DialogButtons::Ok);
+    messages::dialogs().messageBox(
+        traduz(QT_TRANSLATE_NOOP("prelabel::TextosJanelas", "Impressão finalizada")),
+        messages::DialogIcon::Information, messages::DialogButtons::Ok);
 }
 
 } // namespace prelabel

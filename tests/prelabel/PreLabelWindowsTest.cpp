@@ -232,6 +232,13 @@ TEST_F(Janelas, ProductWindowPrintsTheTickedProductsLabelsOnThePort) {
     EXPECT_EQ(w.MainTable.value(QStringLiteral("SEL")).toInt(), 1);
     w.b_DesmarcarTodos->click();
     EXPECT_EQ(w.MainTable.value(QStringLiteral("SEL")).toInt(), 0);
+    // Nothing to generate is no finished print run.
+    marca(w.MainTable, 2, 0);
+    respostas.textos.clear();
+    w.B_Print->trigger();
+    EXPECT_EQ(respostas.textos.last(),
+              QStringLiteral("Nenhuma etiqueta foi impressa: não havia etiquetas a gerar."));
+    EXPECT_TRUE(preEtiquetas(kNormal).empty());
     marca(w.MainTable, 2, 3);
 
     respostas.textos.clear();
