@@ -88,6 +88,11 @@ TEST_F(PrintFailure, EveryPathThatDoesNotPrintUndoesTheBoxAndSaysWhy) {
          "02-" + semLinhasTexto, semLinhasTexto},
         {"fixed-field blank", branco, port(), "ESTACAO-300DPI", ResultadoEtiqueta::FalhaRenderizacao,
          "02-" + semLinhasTexto, semLinhasTexto},
+        // The job ends here, and the box it recorded does not stay without its label.
+        {"layout not found", layouts->inexistente(), port(), "ESTACAO-300DPI",
+         ResultadoEtiqueta::FalhaRenderizacao,
+         QStringLiteral("03-Verifique a existência do Layout Informado("),
+         QStringLiteral("Verifique a existência do Layout Informado(")},
         {"template printed", modelo, port(), "ESTACAO-300DPI", ResultadoEtiqueta::Impressa, QString(),
          QString()},
     };
