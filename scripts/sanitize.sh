@@ -14,11 +14,12 @@ case "$kind" in
   address)
     build=build-asan; sanitize="address,undefined"; targets=(all); select=() ;;
   thread)
-    # Only what the engine's tests need is built. The network printer tests
-    # are left out: glibc's getaddrinfo_a resolves names on a thread that glibc
+    # Only what the engine's tests need is built. The tests that reach a
+    # network printer by name (the network printer tests, the port check, the
+    # engine's texts in each language) are left out: glibc's getaddrinfo_a resolves names on a thread that glibc
     # starts by itself, unseen by ThreadSanitizer, which then crashes in it.
     build=build-tsan; sanitize="thread"; targets=(tests_labels)
-    select=(-L '^labels$' -E '^Network(Port|Job)\.') ;;
+    select=(-L '^labels$' -E '^(Network(Port|Job)|PortCheck|EngineLanguage)\.') ;;
   *) echo "usage: $0 address|thread [ctest arguments]" >&2; exit 2 ;;
 esac
 
