@@ -128,7 +128,7 @@ void TGeraEtiquetaTesteira::encerraAposErro(const QString& erro) {
         }
         cancelaAposErro(erro.isEmpty() ? m_mensagemEtiqueta : Mensagens::problemasAoGerar(erro));
         const ResultadoEtiqueta resultado = m_falha.value_or(resultadoDaEtapa());
-        if (etiqueta.iteracaoEtiquetas > 0)
+        if (etiqueta.iteracaoEtiquetas > 0 && !m_desfechoInformado)
             informaDesfecho(resultado);
         informaNaoProduzidas(resultado);
     } catch (const std::exception& e) {
@@ -240,6 +240,7 @@ void TGeraEtiquetaTesteira::iniciaDesfecho() {
     m_falha.reset();
     m_mensagemEtiqueta.clear();
     m_loteRegistrado = false;
+    m_desfechoInformado = false;
     m_etapa = Etapa::Numeracao;
 }
 
@@ -275,6 +276,10 @@ void TGeraEtiquetaTesteira::cancelaAposErro(const QString& texto) {
 }
 
 void TGeraEtiquetaTesteira::informaDesfecho(ResultadoEtiqueta resultado) {
+    // Its fate is sealed: an error after this (a window update) neither
+    // reports it again nor undoes a box that carries its label.
+    m_desfechoInformado = true;
+    m_loteRegistrado = false;
     if (!m_aoTerminar)
         return;
     DesfechoEtiqueta desfecho;

@@ -177,6 +177,7 @@ private:
     std::optional<ResultadoEtiqueta> m_falha; // of the current label
     QString m_mensagemEtiqueta;               // the first message about it
     bool m_loteRegistrado = false;            // it has a lot entry not cancelled
+    bool m_desfechoInformado = false;         // its starter has been told
     int32_t m_quantidade = 0;
 
     int m_pausaConfirmacaoMs = 800;

@@ -70,6 +70,14 @@ private:
     std::shared_ptr<JobLog> m_log;
 };
 
+// A confirmation panel whose window fails to show.
+class FailingPanel : public Panel {
+public:
+    void show() override { throw std::runtime_error("panel failed"); }
+    void repaint() override {}
+    void hide() override {}
+};
+
 class LoggingPanel : public Panel {
 public:
     explicit LoggingPanel(std::shared_ptr<JobLog> log) : m_log(std::move(log)) {}
@@ -364,6 +372,15 @@ TEST_F(LabelJob, WaysAJobEndsEarly) {
          {"insere 1"},
          {R::FalhaRegistro, R::FalhaRegistro, R::FalhaRegistro},
          {QStringLiteral("Problemas ao gerar Etiqueta Testeira! \rstatement failed")}},
+        {"an error after a label printed reports that label once",
+         [](TEtiqueta& e) {
+             static FailingPanel painel;
+             e.pnlConfirmaPesagem = &painel;
+         },
+         [](TestJob::Steps&) {},
+         {"imprime 1 primaria", "imprime 1 secundaria"},
+         {R::Impressa, R::FalhaRenderizacao, R::FalhaRenderizacao},
+         {QStringLiteral("Problemas ao gerar Etiqueta Testeira! \rpanel failed")}},
         {"a termination request stops before the next label",
          [](TEtiqueta&) {},
          [](TestJob::Steps& s) {
