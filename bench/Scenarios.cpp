@@ -189,7 +189,7 @@ Medida Bancada::preEtiquetas(const OpcoesPreEtiqueta& opcoes) {
     produtos.setValue(QStringLiteral("SEL"), 1);
     produtos.setValue(QStringLiteral("GERAR"), opcoes.etiquetas);
     produtos.post();
-    modelo.aposIniciarEtiqueta = opcoes.aposEtiqueta;
+    modelo.aoProgredir = opcoes.aposEtiqueta;
 
     const auto resultado = modelo.imprimeEtiquetas();
     if (!resultado.finalizada)

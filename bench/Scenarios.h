@@ -37,9 +37,11 @@ struct OpcoesPreEtiqueta {
     double layout = 0;
     int etiquetas = 0;
     bool grava = false; // record the statements for the floor
-    // Runs on the GUI thread after each label started (the window repaints).
+    // Runs on the GUI thread after each label started and each outcome (the
+    // window repaints).
     std::function<void()> aposEtiqueta;
-    // All jobs are queued behind one that holds the port until the last is.
+    // All jobs are queued behind one that holds the port until the last is
+    // (the run's pace, [labels] runAhead, must let them all wait).
     bool enfileiraTodas = false;
 };
 

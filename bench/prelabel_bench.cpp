@@ -16,7 +16,10 @@
 //      each round followed by its floor, and the ratio is the rounds' median;
 //   s5 the GUI thread's timer lateness while s1 runs;
 //   s6 the pre-label window's summary over a line of many pre-labels;
-//   s7 many labels queued at once.
+//   s7 many labels queued at once;
+//   s8 the memory of a paced run (as the window makes it) of a tenth of s7's
+//      labels and of all of them: a run holds no more than a few labels at
+//      once, so the larger needs no more.
 #include "BenchData.h"
 #include "BenchServer.h"
 #include "PlainConnection.h"
@@ -24,6 +27,7 @@
 #include "Rounds.h"
 #include "Scenarios.h"
 #include "StatementRecorder.h"
+#include "session/ModuleSettings.h"
 
 #include "data/Database.h"
 #include "data/Query.h"
@@ -179,6 +183,23 @@ double atrasoP99(Bancada& bancada, int etiquetas) {
     return percentil(atrasos, 99);
 }
 
+// s8: see the top. The peak is reset before each run.
+int ritmo(Bancada& bancada, int escala) {
+    const int contagens[2] = {std::max(1, escala / 10), escala};
+    double picos[2] = {0, 0};
+    int mensagens = 0;
+    for (int i = 0; i < 2; ++i) {
+        resetPeakMemory();
+        const Medida m = bancada.preEtiquetas({kLinhaModelo, 2, contagens[i], false, {}, false});
+        picos[i] = m.picoMemoriaMb;
+        mensagens += m.mensagens;
+    }
+    figura("s8_paced_peak_rss_tenth", picos[0], "MB");
+    figura("s8_paced_peak_rss", picos[1], "MB");
+    figura("s8_paced_rss_growth", picos[1] - picos[0], "MB");
+    return mensagens;
+}
+
 // s6: the summary opened through the window's MainTable, against the same
 // statement through plain libpq; the median of a few runs each.
 void resumo(const BenchServer& servidor, int repeticoes) {
@@ -237,7 +258,8 @@ int executa(QApplication& app) {
     parser.setApplicationDescription(QStringLiteral("Label engine benchmark"));
     parser.addHelpOption();
     parser.addOption({"labels", "Labels of scenarios 1 to 5 (2000).", "n", "2000"});
-    parser.addOption({"scale", "Labels queued at once in scenario 7 (10000).", "n", "10000"});
+    parser.addOption(
+        {"scale", "Labels queued at once in scenario 7, and of the larger run of 8 (10000).", "n", "10000"});
     parser.addOption(
         {"summary-rows", "Pre-labels of the summary's line in scenario 6 (100000).", "n", "100000"});
     parser.addOption({"per-job", "Labels per job of the recording path (10).", "n", "10"});
@@ -247,7 +269,7 @@ int executa(QApplication& app) {
     parser.addOption({"work-dir", "Folder of the port file and label files (/dev/shm).", "dir", "/dev/shm"});
     parser.addOption({"show-statements", "List each scenario's statements on standard error."});
     parser.addOption({"only", "Only these scenarios, e.g. 1,4 (the floor replays those of 1-3 that ran).",
-                      "list", "1,2,3,4,5,6,7"});
+                      "list", "1,2,3,4,5,6,7,8"});
     parser.process(app);
     const int etiquetas = std::max(1, parser.value("labels").toInt());
     const int escala = std::max(1, parser.value("scale").toInt());
@@ -338,13 +360,22 @@ int executa(QApplication& app) {
     if (roda(5))
         figura("s5_gui_lateness_p99", atrasoP99(bancada, etiquetas), "ms");
 
+    // Before s7, whose queue leaves the heap large.
+    if (roda(8))
+        mensagens += ritmo(bancada, escala);
+
     if (roda(7)) {
+        // Every label waits at once here: the run's pace must allow it.
+        QSettings(session::ModuleSettings::filePath(), QSettings::IniFormat)
+            .setValue(QStringLiteral("labels/runAhead"), escala + 1);
         const Medida m7 = bancada.preEtiquetas({kLinhaModelo, 2, escala, false, {}, true});
         mensagens += m7.mensagens;
         figura("s7_labels_per_s", m7.etiquetasPorSegundo(), "labels/s");
         figura("s7_peak_rss", m7.picoMemoriaMb, "MB");
         figura("s7_peak_threads", m7.picoThreads, "threads");
         figura("s7_engine_threads", m7.picoThreadsMotor, "threads");
+        QSettings(session::ModuleSettings::filePath(), QSettings::IniFormat)
+            .remove(QStringLiteral("labels/runAhead"));
     }
 
     if (roda(6))

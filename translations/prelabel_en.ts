@@ -222,6 +222,26 @@
 <context>
     <name>prelabel::Textos</name>
     <message>
+        <source>Impressão interrompida pelo operador; as etiquetas já enviadas terminaram.</source>
+        <translation>Printing stopped by the operator; the labels already sent have ended.</translation>
+    </message>
+    <message>
+        <source>A impressora não terminou nenhuma etiqueta em %1 s; a impressão foi interrompida.</source>
+        <translation>The printer finished no label in %1 s; printing was stopped.</translation>
+    </message>
+    <message>
+        <source>Impressas: %1   Falhas: %2   Restantes: %3</source>
+        <translation>Printed: %1   Failed: %2   Left: %3</translation>
+    </message>
+    <message>
+        <source>Parando após as etiquetas já enviadas...</source>
+        <translation>Stopping after the labels already sent...</translation>
+    </message>
+    <message>
+        <source>Número Peças %1, Gerar %2</source>
+        <translation>Number of Pieces %1, Generate %2</translation>
+    </message>
+    <message>
         <source>Layout (%1) encontra-se Inativo! Alterar o layout no Produto Origem para prosseguir com a copia!</source>
         <translation>Layout (%1) is inactive! Change the layout in the Source Product to continue with the copy!</translation>
     </message>
@@ -504,8 +524,28 @@
 <context>
     <name>prelabel::TextosJanelas</name>
     <message>
-        <source>Deseja enviar os dados para impressora?</source>
-        <translation>Do you want to send the data to the printer?</translation>
+        <source>Imprimir 1 etiqueta de %1 em %2?</source>
+        <translation>Print 1 label of %1 on %2?</translation>
+    </message>
+    <message>
+        <source>Imprimir %1 etiquetas de %2 em %3?</source>
+        <translation>Print %1 labels of %2 on %3?</translation>
+    </message>
+    <message>
+        <source>Imprimir %1 etiquetas em %2?</source>
+        <translation>Print %1 labels on %2?</translation>
+    </message>
+    <message>
+        <source>... e mais %1.</source>
+        <translation>... and %1 more.</translation>
+    </message>
+    <message>
+        <source>Atenção: %1 etiquetas de %2, acima do sugerido (%3).</source>
+        <translation>Warning: %1 labels of %2, above the suggested count (%3).</translation>
+    </message>
+    <message>
+        <source>Atenção: %1 etiquetas de %2, mais de %3 sem sugerido.</source>
+        <translation>Warning: %1 labels of %2, more than %3 with no suggested count.</translation>
     </message>
     <message>
         <source>Impressão finalizada</source>
@@ -1330,6 +1370,21 @@
     <message>
         <source>Atenção! Não há saldo para realizar o Retorno de Estoque. Para esta operação é necessário que exista ao menos %1Kg lançados na Entrada da Produção !</source>
         <translation>Attention! There is no balance for the Stock Return. This operation needs at least %1Kg entered in the Production Input !</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ProgressoImpressao</name>
+    <message>
+        <source>Imprimindo</source>
+        <translation>Printing</translation>
+    </message>
+    <message>
+        <source>&amp;Parar</source>
+        <translation>&amp;Stop</translation>
+    </message>
+    <message>
+        <source>Para após as etiquetas já enviadas (Esc)</source>
+        <translation>Stops after the labels already sent (Esc)</translation>
     </message>
 </context>
 </TS>

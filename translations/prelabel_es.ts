@@ -222,6 +222,26 @@
 <context>
     <name>prelabel::Textos</name>
     <message>
+        <source>Impressão interrompida pelo operador; as etiquetas já enviadas terminaram.</source>
+        <translation>Impresión interrumpida por el operador; las etiquetas ya enviadas terminaron.</translation>
+    </message>
+    <message>
+        <source>A impressora não terminou nenhuma etiqueta em %1 s; a impressão foi interrompida.</source>
+        <translation>La impresora no terminó ninguna etiqueta en %1 s; la impresión se interrumpió.</translation>
+    </message>
+    <message>
+        <source>Impressas: %1   Falhas: %2   Restantes: %3</source>
+        <translation>Impresas: %1   Fallidas: %2   Restantes: %3</translation>
+    </message>
+    <message>
+        <source>Parando após as etiquetas já enviadas...</source>
+        <translation>Deteniendo tras las etiquetas ya enviadas...</translation>
+    </message>
+    <message>
+        <source>Número Peças %1, Gerar %2</source>
+        <translation>Número Piezas %1, Generar %2</translation>
+    </message>
+    <message>
         <source>Layout (%1) encontra-se Inativo! Alterar o layout no Produto Origem para prosseguir com a copia!</source>
         <translation>¡El layout (%1) está inactivo! ¡Cambie el layout en el Producto Origen para continuar con la copia!</translation>
     </message>
@@ -504,8 +524,28 @@
 <context>
     <name>prelabel::TextosJanelas</name>
     <message>
-        <source>Deseja enviar os dados para impressora?</source>
-        <translation>¿Desea enviar los datos a la impresora?</translation>
+        <source>Imprimir 1 etiqueta de %1 em %2?</source>
+        <translation>¿Imprimir 1 etiqueta de %1 en %2?</translation>
+    </message>
+    <message>
+        <source>Imprimir %1 etiquetas de %2 em %3?</source>
+        <translation>¿Imprimir %1 etiquetas de %2 en %3?</translation>
+    </message>
+    <message>
+        <source>Imprimir %1 etiquetas em %2?</source>
+        <translation>¿Imprimir %1 etiquetas en %2?</translation>
+    </message>
+    <message>
+        <source>... e mais %1.</source>
+        <translation>... y %1 más.</translation>
+    </message>
+    <message>
+        <source>Atenção: %1 etiquetas de %2, acima do sugerido (%3).</source>
+        <translation>Atención: %1 etiquetas de %2, por encima de lo sugerido (%3).</translation>
+    </message>
+    <message>
+        <source>Atenção: %1 etiquetas de %2, mais de %3 sem sugerido.</source>
+        <translation>Atención: %1 etiquetas de %2, más de %3 sin sugerido.</translation>
     </message>
     <message>
         <source>Impressão finalizada</source>
@@ -1330,6 +1370,21 @@
     <message>
         <source>Atenção! Não há saldo para realizar o Retorno de Estoque. Para esta operação é necessário que exista ao menos %1Kg lançados na Entrada da Produção !</source>
         <translation>¡Atención! No hay saldo para realizar el Retorno de Stock. ¡Para esta operación es necesario que existan al menos %1Kg registrados en la Entrada de la Producción !</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ProgressoImpressao</name>
+    <message>
+        <source>Imprimindo</source>
+        <translation>Imprimiendo</translation>
+    </message>
+    <message>
+        <source>&amp;Parar</source>
+        <translation>&amp;Detener</translation>
+    </message>
+    <message>
+        <source>Para após as etiquetas já enviadas (Esc)</source>
+        <translation>Detiene tras las etiquetas ya enviadas (Esc)</translation>
     </message>
 </context>
 </TS>

@@ -144,7 +144,7 @@ class HostScreen:
     def print_all(self, window):
         """"&Imprimir", confirmed; gives the text of the closing message."""
         self.press(window, "&Imprimir")
-        self.answer(r"Deseja enviar os dados para impressora\?", YES)
+        self.answer(r"Imprimir \d+ etiquetas? .* ?em .*\?", YES)
         return self.answer(r"Impressão finalizada", OK)
 
     def type_quantity_rows(self, quantity_window, rows):

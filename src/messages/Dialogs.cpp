@@ -34,8 +34,9 @@ public:
         case DialogIcon::None:
             break;
         }
-        if (buttons == DialogButtons::YesNo) {
+        if (buttons != DialogButtons::Ok) {
             box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+            box.setDefaultButton(buttons == DialogButtons::YesNo ? QMessageBox::Yes : QMessageBox::No);
             return box.exec() == QMessageBox::Yes ? DialogResult::Yes : DialogResult::No;
         }
         box.setStandardButtons(QMessageBox::Ok);

@@ -5,7 +5,9 @@
 namespace messages {
 
 enum class DialogIcon { None, Information, Warning, Error, Confirmation };
-enum class DialogButtons { Ok, YesNo };
+// YesNoDefaultNo: a question whose Yes does something hard to undo, so that
+// Enter does not answer it.
+enum class DialogButtons { Ok, YesNo, YesNoDefaultNo };
 enum class DialogResult { Ok, Cancel, Yes, No };
 
 // Every message box of the module goes through this interface: the real one

@@ -3,10 +3,13 @@
 #include "data/Query.h"
 #include "prelabel/PreLabelTexts.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QTimer>
 
+#include <algorithm>
 #include <exception>
+#include <tuple>
 
 namespace prelabel {
 
@@ -20,14 +23,52 @@ struct AcompanhamentoImpressao::Estado {
     int iniciadas = 0;
     int terminadas = 0;
     int impressas = 0;
+    int planejadas = 0;
+    enum class Parada { Nenhuma, Operador, Impressora } parada = Parada::Nenhuma;
+    int silencioMs = 0; // of the wait that found the printer stopped
     QString primeiraCausa;
     QString erroRemocao; // the first row that could not be removed
+    std::function<void()> aviso;
+    // The wait in progress and what ends it.
     QEventLoop* espera = nullptr;
     QTimer* silencio = nullptr;
+    std::function<bool()> basta;
 
     void termina(int linha, double idPreEtiqueta, const labels::DesfechoEtiqueta& d);
     void removePreEtiqueta(double id);
+    void mudou();
+    // Serves events until basta() holds or no label ends for esperaMs;
+    // false on the silence.
+    bool aguarda(std::function<bool()> ate, int esperaMs, QEventLoop::ProcessEventsFlags flags);
 };
+
+void AcompanhamentoImpressao::Estado::mudou() {
+    if (aviso)
+        aviso();
+    if (espera && basta && basta())
+        espera->quit();
+}
+
+bool AcompanhamentoImpressao::Estado::aguarda(std::function<bool()> ate, int esperaMs,
+                                              QEventLoop::ProcessEventsFlags flags) {
+    if (ate())
+        return true;
+    QEventLoop loop;
+    QTimer semResposta;
+    semResposta.setSingleShot(true);
+    semResposta.setInterval(esperaMs);
+    QObject::connect(&semResposta, &QTimer::timeout, &loop, &QEventLoop::quit);
+    // A wait inside another (an outcome's message box) hands it back after.
+    const auto anterior = std::make_tuple(espera, silencio, basta);
+    espera = &loop;
+    silencio = &semResposta;
+    basta = std::move(ate);
+    semResposta.start();
+    loop.exec(flags);
+    const bool atingido = basta();
+    std::tie(espera, silencio, basta) = anterior;
+    return atingido;
+}
 
 void AcompanhamentoImpressao::Estado::termina(int linha, double idPreEtiqueta,
                                               const labels::DesfechoEtiqueta& d) {
@@ -45,8 +86,7 @@ void AcompanhamentoImpressao::Estado::termina(int linha, double idPreEtiqueta,
     }
     if (silencio)
         silencio->start();
-    if (espera && terminadas >= iniciadas)
-        espera->quit();
+    mudou();
 }
 
 void AcompanhamentoImpressao::Estado::removePreEtiqueta(double id) {
@@ -66,6 +106,41 @@ void AcompanhamentoImpressao::Estado::removePreEtiqueta(double id) {
 AcompanhamentoImpressao::AcompanhamentoImpressao() : m_estado(std::make_shared<Estado>()) {}
 
 AcompanhamentoImpressao::~AcompanhamentoImpressao() = default;
+
+void AcompanhamentoImpressao::planeja(int total) {
+    m_estado->planejadas = total;
+}
+
+void AcompanhamentoImpressao::aoMudar(std::function<void()> aviso) {
+    m_estado->aviso = std::move(aviso);
+}
+
+bool AcompanhamentoImpressao::aguardaVaga(int maxPendentes, int esperaMs) {
+    Estado& e = *m_estado;
+    // Once per label at least, so that the operator can stop a run that the
+    // printer keeps up with.
+    QCoreApplication::processEvents();
+    const bool vaga = e.aguarda(
+        [&e, maxPendentes] {
+            return e.parada != Estado::Parada::Nenhuma || e.iniciadas - e.terminadas < maxPendentes;
+        },
+        esperaMs, QEventLoop::AllEvents);
+    if (!vaga && e.parada == Estado::Parada::Nenhuma) {
+        e.parada = Estado::Parada::Impressora;
+        e.silencioMs = esperaMs;
+    }
+    return e.parada == Estado::Parada::Nenhuma;
+}
+
+void AcompanhamentoImpressao::parar() {
+    if (m_estado->parada == Estado::Parada::Nenhuma)
+        m_estado->parada = Estado::Parada::Operador;
+    m_estado->mudou();
+}
+
+bool AcompanhamentoImpressao::interrompida() const {
+    return m_estado->parada != Estado::Parada::Nenhuma;
+}
 
 labels::AoTerminarEtiqueta AcompanhamentoImpressao::etiqueta(int linha, double idPreEtiqueta) {
     ++m_estado->linhas[linha].iniciadas;
@@ -95,6 +170,14 @@ int AcompanhamentoImpressao::impressas() const {
     return m_estado->impressas;
 }
 
+int AcompanhamentoImpressao::falhas() const {
+    return m_estado->terminadas - m_estado->impressas;
+}
+
+int AcompanhamentoImpressao::restantes() const {
+    return std::max(m_estado->planejadas, m_estado->iniciadas) - m_estado->terminadas;
+}
+
 int AcompanhamentoImpressao::impressasDaLinha(int linha) const {
     const auto l = m_estado->linhas.find(linha);
     return l == m_estado->linhas.end() ? 0 : l->second.impressas;
@@ -111,30 +194,24 @@ bool AcompanhamentoImpressao::linhaImpressa(int linha) const {
 }
 
 bool AcompanhamentoImpressao::aguarda(int esperaMs) {
+    // The operator's input waits too, but for the progress window's.
     Estado& e = *m_estado;
-    if (e.terminadas >= e.iniciadas)
-        return true;
-    QEventLoop espera;
-    QTimer silencio;
-    silencio.setSingleShot(true);
-    silencio.setInterval(esperaMs);
-    QObject::connect(&silencio, &QTimer::timeout, &espera, &QEventLoop::quit);
-    e.espera = &espera;
-    e.silencio = &silencio;
-    silencio.start();
-    espera.exec(QEventLoop::ExcludeUserInputEvents);
-    e.espera = nullptr;
-    e.silencio = nullptr;
-    return e.terminadas >= e.iniciadas;
+    return e.aguarda([&e] { return e.terminadas >= e.iniciadas; }, esperaMs, QEventLoop::AllEvents);
 }
 
 bool AcompanhamentoImpressao::todasImpressas() const {
-    return m_estado->impressas == m_estado->iniciadas && m_estado->erroRemocao.isEmpty();
+    const Estado& e = *m_estado;
+    return e.impressas == e.iniciadas && e.iniciadas >= e.planejadas && e.parada == Estado::Parada::Nenhuma &&
+           e.erroRemocao.isEmpty();
 }
 
 QString AcompanhamentoImpressao::resumo() const {
     const Estado& e = *m_estado;
-    QString texto = Textos::etiquetasImpressas(e.impressas, e.iniciadas);
+    QString texto = Textos::etiquetasImpressas(e.impressas, std::max(e.planejadas, e.iniciadas));
+    if (e.parada == Estado::Parada::Operador)
+        texto += QLatin1Char('\r') + Textos::impressaoInterrompida();
+    else if (e.parada == Estado::Parada::Impressora)
+        texto += QLatin1Char('\r') + Textos::impressoraParada(e.silencioMs / 1000);
     if (e.terminadas < e.iniciadas)
         texto += QLatin1Char('\r') + Textos::etiquetasPendentes(e.iniciadas - e.terminadas);
     if (!e.primeiraCausa.isEmpty())

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -18,6 +19,11 @@ namespace prelabel {
 // Outcomes arrive on the GUI thread while the run goes on and while it waits
 // at its end; an outcome that comes after the tracker is gone still removes
 // its row.
+//
+// A run keeps in step with its printer: before each label it waits for a
+// free place among the labels waiting to print (aguardaVaga), so that its
+// rows and jobs never run far ahead of what the printer takes, and it can be
+// stopped between two labels (parar).
 class AcompanhamentoImpressao {
 public:
     AcompanhamentoImpressao();
@@ -30,6 +36,22 @@ public:
     // print.
     labels::AoTerminarEtiqueta etiqueta(int linha, double idPreEtiqueta = 0);
 
+    // How many labels the run means to print, for the labels left.
+    void planeja(int total);
+    // Called after each outcome, on the GUI thread (the starter tells of a
+    // label started once its row is committed).
+    void aoMudar(std::function<void()> aviso);
+
+    // Waits, serving the GUI thread's events (the operator's input too: only
+    // the run's progress window takes it), until fewer than maxPendentes
+    // labels are waiting to print. False when the run is to stop: parar() was
+    // called, or no label ended for esperaMs (the printer takes nothing).
+    bool aguardaVaga(int maxPendentes, int esperaMs);
+    // Asks the run to stop before its next label; the labels already sent
+    // still end and count.
+    void parar();
+    bool interrompida() const;
+
     // The list rows that started labels, in order.
     std::vector<int> linhas() const;
     // A label whose start failed after etiqueta() gave its callback.
@@ -37,6 +59,9 @@ public:
 
     int iniciadas() const;
     int impressas() const;
+    int falhas() const;
+    // Planned labels that have not ended yet.
+    int restantes() const;
     int impressasDaLinha(int linha) const;
     // Every label of the row has ended, and all printed.
     bool linhaImpressa(int linha) const;
@@ -47,7 +72,8 @@ public:
     // esperaMs (a job stuck on the outside world); true when all ended.
     bool aguarda(int esperaMs);
 
-    // Every label printed, and every row of those that did not was removed.
+    // Every label planned printed, and every row of those that did not was
+    // removed.
     bool todasImpressas() const;
     // Otherwise: how many of how many printed, how many have not ended yet,
     // and the first cause the operator was shown.

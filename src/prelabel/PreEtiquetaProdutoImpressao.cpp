@@ -5,23 +5,83 @@
 #include "prelabel/LabelJobStarter.h"
 #include "prelabel/PreLabelLine.h"
 #include "prelabel/PreLabelStatements.h"
+#include "session/ModuleSettings.h"
 #include "session/SharedRoutines.h"
+
+#include <algorithm>
 
 // The print run of the by-product window.
 namespace prelabel {
 
+namespace {
+const QString kSel = QStringLiteral("SEL");
+const QString kGerar = QStringLiteral("GERAR");
+} // namespace
+
+// Read from the rows as they stand, without moving: moving would load box
+// sizes. In pieces mode the counts are those the run will read, per product,
+// from the box sizes of the date.
+PlanoImpressao PreEtiquetaProdutoModel::planoImpressao() const {
+    PlanoImpressao plano;
+    if (!temProduto())
+        return plano;
+    const std::map<double, int> pecas = modoPecas() ? etiquetasPecasDoDia() : std::map<double, int>{};
+    const auto campo = [this](const char* nome) { return MainTable.fieldIndex(QLatin1String(nome)); };
+    for (int row = 0; row < MainTable.recordCount(); ++row) {
+        if (MainTable.valueAt(row, campo("SEL")).toInt() != 1)
+            continue;
+        ItemPlano item;
+        if (modoPecas()) {
+            const auto p = pecas.find(MainTable.valueAt(row, campo("SEQUENCIAL_PRODUTO")).toDouble());
+            item.etiquetas = p == pecas.end() ? 0 : p->second;
+        } else {
+            item.etiquetas = std::max(0, MainTable.valueAt(row, campo("GERAR")).toInt());
+        }
+        if (item.etiquetas == 0)
+            continue;
+        item.descricao = MainTable.valueAt(row, campo("CODIGO_PRODUTO")).toString() + QLatin1Char(' ') +
+                         MainTable.valueAt(row, campo("DESC_PRODUTO")).toString();
+        const data::Variant sugerido = MainTable.valueAt(row, campo("SUGERIDO"));
+        if (!sugerido.isNull())
+            item.sugerido = sugerido.toInt();
+        plano.itens.push_back(item);
+    }
+    return plano;
+}
+
+std::map<double, int> PreEtiquetaProdutoModel::etiquetasPecasDoDia() const {
+    data::Query q(QStringLiteral("Data_Base"));
+    q.setSql(sql::etiquetasPecasDoDia());
+    q.setParam(QStringLiteral("data_programacao"), data::Variant::fromDateTime(m_dataProgramacao),
+               data::ParamType::Date);
+    q.open();
+    std::map<double, int> etiquetas;
+    for (q.first(); !q.eof(); q.next())
+        etiquetas[q.value(QStringLiteral("SEQUENCIAL_PRODUTO")).toDouble()] =
+            q.value(QStringLiteral("ETIQUETAS")).toInt();
+    return etiquetas;
+}
+
 PreEtiquetaProdutoModel::ResultadoImpressao PreEtiquetaProdutoModel::imprimeEtiquetas() {
     m_acompanhamento = std::make_unique<AcompanhamentoImpressao>();
+    m_acompanhamento->aoMudar(aoProgredir);
     if (!MainTable.isOpen())
         return {};
+    m_acompanhamento->planeja(planoImpressao().total());
+    m_maxPendentes = session::ModuleSettings::runAhead();
+    m_esperaMs = std::max(1000, session::ModuleSettings::exitWaitMs());
     // Moving to each row loads its box sizes (after-scroll) in pieces mode.
-    for (MainTable.first(); !MainTable.eof(); MainTable.next()) {
-        if (MainTable.value(QStringLiteral("SEL")).toInt() != 1)
+    for (MainTable.first(); !MainTable.eof() && !m_acompanhamento->interrompida(); MainTable.next()) {
+        if (MainTable.value(kSel).toInt() != 1)
             continue;
         if (auto aviso = enviarImpressao())
             return {false, *aviso};
     }
     return {};
+}
+
+void PreEtiquetaProdutoModel::pararImpressao() {
+    m_acompanhamento->parar();
 }
 
 // Everything that may fail before a label is read once, before the first
@@ -41,18 +101,14 @@ std::optional<QString> PreEtiquetaProdutoModel::enviarImpressao() {
             const data::Variant pecas = Q_QtdePecas.value(QStringLiteral("QUANTIDADE_PECAS"));
             const int etiquetas = Q_QtdePecas.value(QStringLiteral("QUANTIDADE_ETIQUETAS")).toInt();
             etq.qtdPC = pecas.toInt();
-            for (int i = 0; i < etiquetas; ++i) {
-                criaEtiqueta(etq, pecas);
+            for (int i = 0; i < etiquetas && criaEtiqueta(etq, pecas); ++i)
                 marcaImpressas();
-            }
         }
         return std::nullopt;
     }
-    const int gerar = MainTable.value(QStringLiteral("GERAR")).toInt();
-    for (int i = 1; i <= gerar; ++i) {
-        criaEtiqueta(etq, data::Variant());
+    const int gerar = MainTable.value(kGerar).toInt();
+    for (int i = 1; i <= gerar && criaEtiqueta(etq, data::Variant()); ++i)
         marcaImpressas();
-    }
     return std::nullopt;
 }
 
@@ -100,7 +156,11 @@ void PreEtiquetaProdutoModel::inserePreEtiqueta(double id, const data::Variant& 
     insere.execSql();
 }
 
-void PreEtiquetaProdutoModel::criaEtiqueta(labels::TEtiqueta& etq, const data::Variant& pecas) {
+// The next label waits for its turn: its row is written only once fewer than
+// m_maxPendentes labels wait to print.
+bool PreEtiquetaProdutoModel::criaEtiqueta(labels::TEtiqueta& etq, const data::Variant& pecas) {
+    if (!m_acompanhamento->aguardaVaga(m_maxPendentes, m_esperaMs))
+        return false;
     const int linha = MainTable.recNo();
     gerarEtiqueta(pecas, [&](double id) {
         etq.numeroCaixa = numeroCaixa(id);
@@ -112,14 +172,15 @@ void PreEtiquetaProdutoModel::criaEtiqueta(labels::TEtiqueta& etq, const data::V
             throw;
         }
     });
+    return true;
 }
 
 // The count shown is what the jobs have reported printed so far.
 void PreEtiquetaProdutoModel::marcaImpressas() {
     MainTable.setValue(QStringLiteral("IMPRESSAS"), m_acompanhamento->impressasDaLinha(MainTable.recNo()));
     MainTable.post();
-    if (aposIniciarEtiqueta)
-        aposIniciarEtiqueta();
+    if (aoProgredir)
+        aoProgredir();
 }
 
 bool PreEtiquetaProdutoModel::concluiImpressao(int esperaMs) {

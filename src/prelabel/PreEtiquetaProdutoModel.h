@@ -2,12 +2,14 @@
 
 #include "data/Query.h"
 #include "prelabel/AcompanhamentoImpressao.h"
+#include "prelabel/PlanoImpressao.h"
 #include "prelabel/PreLabelLayout.h"
 #include "prelabel/PreLabelPreview.h"
 
 #include <QString>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -78,11 +80,18 @@ public:
         bool finalizada = true; // false: the run ended on the layout warning
         QString aviso;          // the warning to show
     };
+    // What a run would print now: the ticked products with labels to make.
+    PlanoImpressao planoImpressao() const;
     // The print run over the ticked products (the window asks for the
     // operator's confirmation first and reports the end). A database failure
     // ends the run by raising; labels started before it stay. "Impressos"
-    // counts the labels their jobs report printed.
+    // counts the labels their jobs report printed. The run keeps in step with
+    // the printer (see AcompanhamentoImpressao::aguardaVaga) and serves the
+    // GUI thread's events while it waits.
     ResultadoImpressao imprimeEtiquetas();
+    // Stops the run in progress before its next label (from its progress
+    // window, or the window's closing).
+    void pararImpressao();
     // Waits for the run's labels to end (see AcompanhamentoImpressao::aguarda)
     // and shows each product's printed count; true when every label ended.
     bool concluiImpressao(int esperaMs);
@@ -110,9 +119,9 @@ public:
     // give the warning instead.
     PreviaEtiqueta visualiza(const Renderizador& renderiza);
 
-    // Called after each label started, so that a window can show "Impressos"
-    // advance while a long run goes on (it must leave both lists alone).
-    std::function<void()> aposIniciarEtiqueta;
+    // Called after each label started and each outcome, so that a window can
+    // show the run's progress (it must leave both lists alone).
+    std::function<void()> aoProgredir;
 
     data::Query& MainTable;
     data::Query Q_QtdePecas;
@@ -129,8 +138,9 @@ private:
     // Inserts one pre-label row of the current product.
     void inserePreEtiqueta(double id, const data::Variant& pecas, const data::Variant& idAlfa);
     data::Variant pecasAtuais() const;
-    // Writes one pre-label and starts its job.
-    void criaEtiqueta(labels::TEtiqueta& etq, const data::Variant& pecas);
+    // Writes one pre-label and starts its job; false when the run is to stop.
+    bool criaEtiqueta(labels::TEtiqueta& etq, const data::Variant& pecas);
+    std::map<double, int> etiquetasPecasDoDia() const;
     void marcaImpressas();
 
     const SelecaoPreEtiqueta& m_selecao;
@@ -138,6 +148,8 @@ private:
     double m_idLinhaProducao = 0;
     double m_dataProgramacao = 0;
     bool vAtualiza = true;
+    int m_maxPendentes = 4;
+    int m_esperaMs = 45000;
     std::unique_ptr<AcompanhamentoImpressao> m_acompanhamento = std::make_unique<AcompanhamentoImpressao>();
 };
 

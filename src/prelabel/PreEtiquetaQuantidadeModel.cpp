@@ -5,7 +5,10 @@
 #include "prelabel/PreLabelLine.h"
 #include "prelabel/PreLabelStatements.h"
 #include "prelabel/PreLabelTexts.h"
+#include "session/ModuleSettings.h"
 #include "session/SharedRoutines.h"
+
+#include <algorithm>
 
 namespace prelabel {
 
@@ -70,11 +73,31 @@ bool PreEtiquetaQuantidadeModel::podeImprimir() const {
     return MainTable.state() == data::Query::State::Browse;
 }
 
+PlanoImpressao PreEtiquetaQuantidadeModel::planoImpressao() const {
+    PlanoImpressao plano;
+    if (!MainTable.isOpen())
+        return plano;
+    const int numero = MainTable.fieldIndex(kNumero);
+    const int gerar = MainTable.fieldIndex(kGerar);
+    for (int row = 0; row < MainTable.recordCount(); ++row)
+        plano.itens.push_back({Textos::linhaQuantidade(MainTable.valueAt(row, numero).toString(),
+                                                       MainTable.valueAt(row, gerar).toString()),
+                               1, std::nullopt});
+    return plano;
+}
+
 void PreEtiquetaQuantidadeModel::imprimeEtiquetas(const std::function<void(const QString&)>& avisar) {
     m_acompanhamento = std::make_unique<AcompanhamentoImpressao>();
+    m_acompanhamento->aoMudar(aoProgredir);
     if (!MainTable.isOpen())
         return;
+    m_acompanhamento->planeja(MainTable.recordCount());
+    const int maxPendentes = session::ModuleSettings::runAhead();
+    const int esperaMs = std::max(1000, session::ModuleSettings::exitWaitMs());
+    // Rows the run does not reach keep "Não enviado".
     for (MainTable.first(); !MainTable.eof(); MainTable.next()) {
+        if (!m_acompanhamento->aguardaVaga(maxPendentes, esperaMs))
+            break;
         bool enviado = false;
         try {
             const int numero = MainTable.value(kNumero).toInt(); // a number past 32 bits fails the row
@@ -83,7 +106,13 @@ void PreEtiquetaQuantidadeModel::imprimeEtiquetas(const std::function<void(const
         }
         MainTable.setValue(kSituacao, enviado ? Textos::enviado() : Textos::falhaNoEnvio());
         MainTable.post();
+        if (aoProgredir)
+            aoProgredir();
     }
+}
+
+void PreEtiquetaQuantidadeModel::pararImpressao() {
+    m_acompanhamento->parar();
 }
 
 bool PreEtiquetaQuantidadeModel::enviarImpressao(int QtdePecas, const data::Variant& idLayout,

@@ -2,6 +2,7 @@
 
 #include "data/Query.h"
 #include "prelabel/AcompanhamentoImpressao.h"
+#include "prelabel/PlanoImpressao.h"
 #include "prelabel/PreLabelLayout.h"
 #include "prelabel/PreLabelPreview.h"
 
@@ -39,8 +40,13 @@ public:
     // "&Imprimir" is offered exactly while no row is being typed.
     bool podeImprimir() const;
 
+    // What a run would print now: one label per row.
+    PlanoImpressao planoImpressao() const;
     // Sends every row, from the first, and sets its status. avisar shows the
-    // layout warning of a row (once per row; the run goes on).
+    // layout warning of a row (once per row; the run goes on). A row's job
+    // starts only once fewer than the setting's labels wait to print (see
+    // AcompanhamentoImpressao::aguardaVaga); rows after a stop stay
+    // "Não enviado".
     void imprimeEtiquetas(const std::function<void(const QString&)>& avisar);
     // Starts the job of the current row; true when it was started. Any failure,
     // the layout warning included, gives false.
@@ -50,6 +56,10 @@ public:
     // and gives each sent row its status: "Impresso" or "Falha no envio" ("Enviado"
     // while its label has not ended). True when every label ended.
     bool concluiImpressao(int esperaMs);
+    // Stops the run in progress before its next row.
+    void pararImpressao();
+    // Called after each label started and each outcome (the run's progress).
+    std::function<void()> aoProgredir;
     // How the labels of the last run ended.
     const AcompanhamentoImpressao& acompanhamento() const { return *m_acompanhamento; }
 

@@ -169,6 +169,16 @@ QStringList qtdePecasDelete() {
     };
 }
 
+QStringList etiquetasPecasDoDia() {
+    return {
+        QStringLiteral("select sequencial_produto,"),
+        QStringLiteral("       sum(greatest(trunc(coalesce(quantidade_etiquetas, 0)), 0)) etiquetas"),
+        QStringLiteral("  from torel_pcp.produto_pecas"),
+        QStringLiteral(" where trunc(data_programacao) = :data_programacao"),
+        QStringLiteral(" group by sequencial_produto"),
+    };
+}
+
 // Rows are copied in the order of their ids; nextval runs after the sort.
 QStringList copiaPecasAnteriores() {
     return {

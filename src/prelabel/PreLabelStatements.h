@@ -40,6 +40,9 @@ QStringList copiaPecasAnteriores();
 // Clears the label counts of a product's box sizes of every other date.
 //   :sequencial_produto (number), :data_programacao (date)
 QStringList zeraEtiquetasOutrasDatas();
+// The labels that the box sizes of a programming date make, per product (a
+// negative count makes none).
+QStringList etiquetasPecasDoDia();
 
 // The label layout of a print run (Q_Layout).
 //   :id_layout_exp (number)

@@ -78,6 +78,33 @@ QString Textos::preEtiquetaNaoRemovida(const QString& erro) {
         .arg(erro);
 }
 
+QString Textos::impressaoInterrompida() {
+    return traduz(QT_TRANSLATE_NOOP(
+        "prelabel::Textos", "Impressão interrompida pelo operador; as etiquetas já enviadas terminaram."));
+}
+
+QString Textos::impressoraParada(int segundos) {
+    return traduz(QT_TRANSLATE_NOOP(
+                      "prelabel::Textos",
+                      "A impressora não terminou nenhuma etiqueta em %1 s; a impressão foi interrompida."))
+        .arg(segundos);
+}
+
+QString Textos::progresso(int impressas, int falhas, int restantes) {
+    return traduz(QT_TRANSLATE_NOOP("prelabel::Textos", "Impressas: %1   Falhas: %2   Restantes: %3"))
+        .arg(impressas)
+        .arg(falhas)
+        .arg(restantes);
+}
+
+QString Textos::parando() {
+    return traduz(QT_TRANSLATE_NOOP("prelabel::Textos", "Parando após as etiquetas já enviadas..."));
+}
+
+QString Textos::linhaQuantidade(const QString& numero, const QString& gerar) {
+    return traduz(QT_TRANSLATE_NOOP("prelabel::Textos", "Número Peças %1, Gerar %2")).arg(numero, gerar);
+}
+
 QString Textos::nenhumaEtiqueta() {
     return traduz(
         QT_TRANSLATE_NOOP("prelabel::Textos", "Nenhuma etiqueta foi impressa: não havia etiquetas a gerar."));

@@ -25,6 +25,14 @@ struct Textos {
     static QString etiquetasImpressas(int impressas, int total);
     static QString etiquetasPendentes(int pendentes);
     static QString preEtiquetaNaoRemovida(const QString& erro);
+    // Why a run stopped before its last label.
+    static QString impressaoInterrompida();
+    static QString impressoraParada(int segundos);
+    // The progress of a run: printed, failed and left.
+    static QString progresso(int impressas, int falhas, int restantes);
+    static QString parando();
+    // A row of the quantity window as the confirmation names it.
+    static QString linhaQuantidade(const QString& numero, const QString& gerar);
     // A run that had no label to print.
     static QString nenhumaEtiqueta();
 };

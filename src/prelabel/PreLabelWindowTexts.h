@@ -5,12 +5,16 @@
 namespace prelabel {
 
 class AcompanhamentoImpressao;
+struct PlanoImpressao;
 
 // The questions and messages that both printing windows show around a print
 // run, through the module's dialog interface.
 struct TextosJanelas {
-    // "Deseja enviar os dados para impressora?": true only on Yes.
-    static bool confirmaImpressao();
+    // The question before a run, naming what prints and where ("Imprimir 3
+    // etiquetas de 2001 Acém Bovino Resfriado em LPT1?"); a count above what
+    // is expected is named first, and then Enter answers No. True only on
+    // Yes. A plan without labels says so instead, and gives false.
+    static bool confirmaImpressao(const PlanoImpressao& plano, const QString& porta);
     // The layout warning, with an OK button.
     static void avisa(const QString& aviso);
     // The port check of every command that prints or previews: a port of

@@ -8,6 +8,7 @@
 #include "framework/SilentAbort.h"
 #include "framework/WaitCursor.h"
 #include "messages/Dialogs.h"
+#include "prelabel/ExecucaoImpressao.h"
 #include "prelabel/PreLabelGridColumn.h"
 #include "prelabel/PreLabelLine.h"
 #include "prelabel/PreLabelTexts.h"
@@ -295,29 +296,28 @@ void TF_PreEtiquetaProduto::imprimeEtiquetas() {
         model.Q_QtdePecas.post();
     if (MainTable.state() != data::Query::State::Browse)
         MainTable.post();
-    if (!TextosJanelas::confirmaImpressao())
+    if (!TextosJanelas::confirmaImpressao(model.planoImpressao(), m_selecao.porta()))
         return;
     TextosJanelas::verificaPortaPronta(m_selecao.porta(),
                                        model.layout.modelo(m_selecao.linha().idLayoutProduto));
     PreEtiquetaProdutoModel::ResultadoImpressao resultado;
-    {
-        framework::WaitCursor wait;
-        // The count advances on screen while the run goes on; the operator's
-        // input waits until the run ends.
-        model.aposIniciarEtiqueta = [this] {
-            DS_MainTable.notifyValuesChanged();
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        };
-        const auto fim = qScopeGuard([this] { model.aposIniciarEtiqueta = nullptr; });
-        try {
-            resultado = model.imprimeEtiquetas();
-        } catch (...) {
-            // The labels started before the error still end, and count.
-            concluiImpressao();
-            throw;
-        }
+    ExecucaoImpressao execucao(*this, [this] { model.pararImpressao(); });
+    // The counts advance on screen while the run goes on; only the progress
+    // dialog takes the operator's input.
+    model.aoProgredir = [this, &execucao] {
+        DS_MainTable.notifyValuesChanged();
+        execucao.progresso(model.acompanhamento());
+    };
+    const auto fim = qScopeGuard([this] { model.aoProgredir = nullptr; });
+    try {
+        resultado = model.imprimeEtiquetas();
+    } catch (...) {
+        // The labels started before the error still end, and count.
         concluiImpressao();
+        throw;
     }
+    concluiImpressao();
+    execucao.termina();
     if (!resultado.finalizada) {
         TextosJanelas::avisa(resultado.aviso);
         throw framework::SilentAbort();

@@ -4,14 +4,15 @@
 
 #include "framework/DataGrid.h"
 #include "framework/EventHandler.h"
-#include "framework/WaitCursor.h"
 #include "messages/Dialogs.h"
+#include "prelabel/ExecucaoImpressao.h"
 #include "prelabel/PreLabelGridColumn.h"
 #include "prelabel/PreLabelLine.h"
 #include "prelabel/PreLabelWindowTexts.h"
 #include "prelabel/TF_VisualizaEtiqueta.h"
 
 #include <QKeyEvent>
+#include <QScopeGuard>
 #include <QVBoxLayout>
 
 namespace prelabel {
@@ -86,15 +87,16 @@ void TF_PreEtiquetaQuantidade::B_PrintClick() {
 void TF_PreEtiquetaQuantidade::imprimeEtiquetas() {
     if (!B_Print->isEnabled())
         return;
-    if (!TextosJanelas::confirmaImpressao())
+    if (!TextosJanelas::confirmaImpressao(model.planoImpressao(), m_selecao.porta()))
         return;
     TextosJanelas::verificaPortaPronta(m_selecao.porta(),
                                        model.layout.modelo(m_selecao.linha().idLayoutQuantidade));
-    {
-        framework::WaitCursor wait;
-        model.imprimeEtiquetas([](const QString& aviso) { TextosJanelas::avisa(aviso); });
-        model.concluiImpressao(session::ModuleSettings::exitWaitMs());
-    }
+    ExecucaoImpressao execucao(*this, [this] { model.pararImpressao(); });
+    model.aoProgredir = [this, &execucao] { execucao.progresso(model.acompanhamento()); };
+    const auto fim = qScopeGuard([this] { model.aoProgredir = nullptr; });
+    model.imprimeEtiquetas([](const QString& aviso) { TextosJanelas::avisa(aviso); });
+    model.concluiImpressao(session::ModuleSettings::exitWaitMs());
+    execucao.termina();
     DS_MainTable.notifyValuesChanged();
     TextosJanelas::fimDaImpressao(model.acompanhamento());
 }

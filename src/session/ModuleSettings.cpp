@@ -259,6 +259,10 @@ int ModuleSettings::lockTimeoutMs() {
     return atLeast(QStringLiteral("labels/lockTimeoutMs"), 1, 10000);
 }
 
+int ModuleSettings::runAhead() {
+    return atLeast(QStringLiteral("labels/runAhead"), 1, 4);
+}
+
 SettingsSnapshot::SettingsSnapshot() {
     cache().beginSnapshot();
 }

@@ -40,6 +40,9 @@ namespace session {
 //              lockTimeoutMs = how long any other statement of a label job
 //              that writes or locks rows waits for rows another session
 //              holds (10000)
+//              runAhead = how many labels of a print run may wait to print
+//              at once; the run writes its next pre-label only when fewer
+//              wait (4)
 class ModuleSettings {
 public:
     static QString filePath();
@@ -70,6 +73,7 @@ public:
     static int exitWaitMs();
     static int shelfLockTimeoutMs();
     static int lockTimeoutMs();
+    static int runAhead();
 };
 
 // While one lives on a thread, that thread does not look at the file again:

@@ -6,7 +6,9 @@
 
 #include <QCoreApplication>
 #include <QTimer>
+
 #include <stdexcept>
+#include <utility>
 
 namespace prelabeltest {
 
@@ -108,6 +110,8 @@ void RecordingStarter::iniciar(const labels::TEtiqueta& etiqueta, labels::AoTerm
     registros.push_back(etiqueta);
     if (motor) {
         prelabel::EngineJobStarter().iniciar(etiqueta, std::move(aoTerminar));
+    } else if (retem) {
+        retidas.push_back(std::move(aoTerminar));
     } else if (aoTerminar) {
         // Without the engine every label counts as printed, as a printer
         // that takes everything would make it.
@@ -115,7 +119,20 @@ void RecordingStarter::iniciar(const labels::TEtiqueta& etiqueta, labels::AoTerm
         d.etiqueta = d.quantidade = 1;
         d.resultado = labels::ResultadoEtiqueta::Impressa;
         d.numeroCaixa = etiqueta.numeroCaixa;
-        QTimer::singleShot(0, qApp, [aoTerminar = std::move(aoTerminar), d] { aoTerminar(d); });
+        QTimer::singleShot(atrasoMs, qApp, [aoTerminar = std::move(aoTerminar), d] { aoTerminar(d); });
+    }
+    if (aoIniciar)
+        aoIniciar(m_chamadas);
+}
+
+void RecordingStarter::terminaRetidas(labels::ResultadoEtiqueta resultado) {
+    for (auto& aoTerminar : std::exchange(retidas, {})) {
+        labels::DesfechoEtiqueta d;
+        d.etiqueta = d.quantidade = 1;
+        d.resultado = resultado;
+        d.mensagem = QStringLiteral("retida pelo teste");
+        if (aoTerminar)
+            aoTerminar(d);
     }
 }
 

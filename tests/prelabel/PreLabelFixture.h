@@ -60,6 +60,15 @@ public:
     std::vector<labels::TEtiqueta> registros;
     bool motor = false;
     int falhaNaChamada = 0; // 1-based call that raises instead of starting
+    // Without the engine: a printer that takes a label this long after its
+    // start; or one that takes none (retem), whose outcomes the test gives.
+    int atrasoMs = 0;
+    bool retem = false;
+    std::vector<labels::AoTerminarEtiqueta> retidas;
+    void terminaRetidas(labels::ResultadoEtiqueta resultado);
+    // Called after each start with the starts so far (inside the row's
+    // transaction: the row is not committed yet).
+    std::function<void(int)> aoIniciar;
 
 private:
     int m_chamadas = 0;

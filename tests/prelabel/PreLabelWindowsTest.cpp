@@ -10,6 +10,7 @@
 #include "prelabel/TF_PreEtiqueta.h"
 #include "prelabel/TF_PreEtiquetaProduto.h"
 #include "prelabel/TF_PreEtiquetaQuantidade.h"
+#include "prelabel/TF_ProgressoImpressao.h"
 #include "prelabel/TF_VisualizaEtiqueta.h"
 
 #include <QApplication>
@@ -32,15 +33,17 @@ namespace {
 
 const QByteArray kFimEtiqueta = "^XZ\r\n";
 
-// Records every message box and answers questions with Yes.
+// Records every message box and answers questions (with Yes unless told).
 class Respostas : public messages::DialogService {
 public:
     messages::DialogResult messageBox(const QString& text, messages::DialogIcon,
                                       messages::DialogButtons buttons) override {
         textos << text;
-        return buttons == messages::DialogButtons::YesNo ? messages::DialogResult::Yes
-                                                         : messages::DialogResult::Ok;
+        botoes << buttons;
+        return buttons == messages::DialogButtons::Ok ? messages::DialogResult::Ok : resposta;
     }
+    QList<messages::DialogButtons> botoes;
+    messages::DialogResult resposta = messages::DialogResult::Yes;
     void standardMessage(const QString& text, int, bool) override { textos << text; }
     QStringList textos;
 };
@@ -243,8 +246,11 @@ TEST_F(Janelas, ProductWindowPrintsTheTickedProductsLabelsOnThePort) {
 
     respostas.textos.clear();
     w.B_Print->trigger();
-    EXPECT_EQ(respostas.textos, QStringList({QStringLiteral("Deseja enviar os dados para impressora?"),
-                                             QStringLiteral("Impressão finalizada")}));
+    ASSERT_EQ(respostas.textos.size(), 2);
+    EXPECT_TRUE(respostas.textos[0].startsWith(QStringLiteral("Imprimir 3 etiquetas de T")));
+    EXPECT_TRUE(respostas.textos[0].endsWith(QStringLiteral(" Teste por caixa em %1?").arg(porta.path())))
+        << respostas.textos[0].toStdString();
+    EXPECT_EQ(respostas.textos[1], QStringLiteral("Impressão finalizada"));
     EXPECT_EQ(porta.waitFor(3, kFimEtiqueta).count(kFimEtiqueta), 3);
     const std::vector<PreEtiquetaRow> rows = preEtiquetas(kNormal);
     ASSERT_EQ(rows.size(), 3u);
@@ -413,8 +419,9 @@ TEST_F(Janelas, NeitherWindowRunsOnAPortTheEngineCannotOpen) {
     marca(produto.MainTable, 2, 3);
     respostas.textos.clear();
     produto.B_Print->trigger();
-    EXPECT_EQ(respostas.textos,
-              QStringList({QStringLiteral("Deseja enviar os dados para impressora?"), recusa}));
+    ASSERT_EQ(respostas.textos.size(), 2);
+    EXPECT_TRUE(respostas.textos[0].endsWith(QStringLiteral(" Teste por caixa em LTP1?")));
+    EXPECT_EQ(respostas.textos[1], recusa);
     EXPECT_TRUE(preEtiquetas(kNormal).empty());
     EXPECT_EQ(produto.MainTable.value(QStringLiteral("IMPRESSAS")).toInt(), 0);
     produto.close();
@@ -426,8 +433,9 @@ TEST_F(Janelas, NeitherWindowRunsOnAPortTheEngineCannotOpen) {
     quantidade.MainTable.post();
     respostas.textos.clear();
     quantidade.B_Print->trigger();
-    EXPECT_EQ(respostas.textos,
-              QStringList({QStringLiteral("Deseja enviar os dados para impressora?"), recusa}));
+    EXPECT_EQ(
+        respostas.textos,
+        QStringList({QStringLiteral("Imprimir 1 etiqueta de Número Peças 12, Gerar 3 em LTP1?"), recusa}));
     EXPECT_EQ(mostrado(*quantidade.cxGrid1DBTableView1, QStringLiteral("SITUACAO")),
               QStringLiteral("Não enviado"));
     quantidade.close();
@@ -572,8 +580,9 @@ TEST_F(Janelas, AHiddenButtonTakesNoShortcutNorMenuItem) {
 
     QApplication::setActiveWindow(&quantidade);
     QTest::keyClick(&quantidade, Qt::Key_P, Qt::ControlModifier);
-    EXPECT_EQ(respostas.textos, QStringList({QStringLiteral("Deseja enviar os dados para impressora?"),
-                                             QStringLiteral("Impressão finalizada")}));
+    ASSERT_EQ(respostas.textos.size(), 2);
+    EXPECT_TRUE(respostas.textos[0].startsWith(QStringLiteral("Imprimir 1 etiqueta de Número Peças ")));
+    EXPECT_EQ(respostas.textos[1], QStringLiteral("Impressão finalizada"));
     EXPECT_EQ(iniciador.registros.size(), 1u);
     produto.close();
     quantidade.close();
@@ -706,6 +715,82 @@ TEST_F(Janelas, QuantityWindowGivesThePrintRunsWarningsInsteadOfADialog) {
         }));
     EXPECT_EQ(previewtest::texts(previewtest::decodeAll(imagem)), std::vector<std::string>{"12"});
     EXPECT_EQ(w.MainTable.state(), data::Query::State::Insert) << "the typed row stays as it was";
+    EXPECT_TRUE(iniciador.registros.empty());
+    w.close();
+}
+
+// A long run shows its progress, and the operator stops it, with Escape on
+// the progress or by closing the window, after the labels already sent: the
+// rest is never written, and the end says so. A closed window goes once the
+// run has ended.
+TEST_F(Janelas, ARunShowsItsProgressAndStopsOnEscapeOrWhenTheWindowCloses) {
+    const struct {
+        const char* nome;
+        bool fechando;
+    } casos[] = {{"Escape", false}, {"closing", true}};
+    iniciador.atrasoMs = 10;
+    mostra(kNormal, QStringLiteral("/dev/null"));
+    TF_PreEtiquetaProduto& w = *janela->produto();
+    w.setLinhaProducao(janela->idLinhaProducao());
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        exec(QStringLiteral("DELETE FROM torel_pcp.pre_etiqueta WHERE id_linha_producao = :b + 1"));
+        iniciador.registros.clear();
+        w.show();
+        w.btnatualizar->click();
+        marca(w.MainTable, 2, 40);
+        QString progresso;
+        bool abertaDurante = false;
+        iniciador.aoIniciar = [&](int) {
+            auto* dialogo = w.findChild<TF_ProgressoImpressao*>();
+            if (iniciador.registros.size() != 3 || !dialogo || !dialogo->isVisible())
+                return;
+            progresso = dialogo->lblProgresso->text();
+            if (c.fechando) {
+                w.close();
+                abertaDurante = w.isVisible();
+            } else {
+                QTest::keyClick(dialogo, Qt::Key_Escape);
+            }
+        };
+        respostas.textos.clear();
+        w.B_Print->trigger();
+        iniciador.aoIniciar = nullptr;
+        EXPECT_TRUE(progresso.startsWith(QStringLiteral("Impressas: "))) << progresso.toStdString();
+        EXPECT_TRUE(progresso.contains(QStringLiteral("Restantes: "))) << progresso.toStdString();
+        EXPECT_EQ(iniciador.registros.size(), 3u);
+        EXPECT_EQ(preEtiquetas(kNormal).size(), 3u);
+        EXPECT_EQ(respostas.textos.last(),
+                  QStringLiteral("Etiquetas impressas: 3 de 40.\rImpressão interrompida "
+                                 "pelo operador; as etiquetas já enviadas terminaram."));
+        EXPECT_EQ(w.findChild<TF_ProgressoImpressao*>(), nullptr);
+        QApplication::processEvents();
+        if (c.fechando) {
+            EXPECT_TRUE(abertaDurante) << "the window stays while the labels sent end";
+        }
+        EXPECT_EQ(w.isVisible(), !c.fechando);
+        w.close();
+    }
+}
+
+// A count above "Sugerido" is named in the question, whose Enter answers No;
+// No writes nothing.
+TEST_F(Janelas, ACountAboveTheSuggestedOneIsAskedAboutAndNoWritesNothing) {
+    mostra(kNormal, QStringLiteral("/dev/null"));
+    TF_PreEtiquetaProduto& w = *janela->produto();
+    w.setLinhaProducao(janela->idLinhaProducao());
+    w.show();
+    w.btnatualizar->click();
+    marca(w.MainTable, 2, 100000); // 100 times 1000, Sugerido 44
+    respostas.resposta = messages::DialogResult::No;
+    respostas.textos.clear();
+    w.B_Print->trigger();
+    ASSERT_EQ(respostas.textos.size(), 1);
+    EXPECT_TRUE(respostas.textos[0].startsWith(QStringLiteral("Atenção: 100000 etiquetas de T")));
+    EXPECT_TRUE(respostas.textos[0].contains(QStringLiteral(" Teste por caixa, acima do sugerido (44).\r\r"
+                                                            "Imprimir 100000 etiquetas de T")));
+    EXPECT_EQ(respostas.botoes.last(), messages::DialogButtons::YesNoDefaultNo);
+    EXPECT_TRUE(preEtiquetas(kNormal).empty());
     EXPECT_TRUE(iniciador.registros.empty());
     w.close();
 }

@@ -9,6 +9,8 @@
 #include "prelabel/PreLabelTexts.h"
 #include "session/ModuleError.h"
 
+#include <algorithm>
+
 using namespace prelabel;
 using namespace prelabeltest;
 
@@ -23,8 +25,12 @@ protected:
         model.setLinhaProducao(linha(l));
         model.mostra();
         model.atualizaProdutos(10);
-        model.aposIniciarEtiqueta = [this] {
-            ++avancos;
+        // Progress comes after each start and each outcome: a step is a start.
+        model.aoProgredir = [this] {
+            const int iniciadas = model.acompanhamento().iniciadas();
+            if (iniciadas == avancos)
+                return;
+            avancos = iniciadas;
             if (aposEtiqueta)
                 aposEtiqueta(avancos);
         };
@@ -220,6 +226,75 @@ TEST_F(ProdutoImpressao, AnInactiveOrUnknownLayoutEndsTheRunBeforeAnyRow) {
     EXPECT_TRUE(preEtiquetas(kInativo).empty());
     EXPECT_TRUE(iniciador.registros.empty());
     EXPECT_EQ(impressas(2), 0);
+}
+
+// A run keeps in step with its printer: a row is written, and its job
+// started, only while fewer than runAhead labels wait to print, so that a big
+// count neither floods the table nor queues jobs by the thousand.
+TEST_F(ProdutoImpressao, ARunWritesARowOnlyWhileFewerThanRunAheadLabelsWait) {
+    settings.set(QStringLiteral("labels/runAhead"), QStringLiteral("3"));
+    iniciador.atrasoMs = 20; // a printer slower than the rows
+    abre(kNormal, QStringLiteral("LPT1"));
+    marca(2, 12);
+    int maisPendentes = 0;
+    bool linhasEmDia = true;
+    iniciador.aoIniciar = [&](int n) {
+        const AcompanhamentoImpressao& a = model.acompanhamento();
+        maisPendentes = std::max(maisPendentes, n - a.impressas() - a.falhas());
+        // This label's row is not committed yet: the others' are.
+        linhasEmDia = linhasEmDia && valor(QStringLiteral("SELECT count(*) FROM torel_pcp.pre_etiqueta"
+                                                          " WHERE id_linha_producao = :b + 1"))
+                                             .toInt() == n - 1;
+    };
+
+    EXPECT_TRUE(model.imprimeEtiquetas().finalizada);
+    ASSERT_TRUE(model.concluiImpressao(30000));
+    EXPECT_EQ(iniciador.registros.size(), 12u);
+    EXPECT_EQ(maisPendentes, 3);
+    EXPECT_TRUE(linhasEmDia);
+    EXPECT_TRUE(model.acompanhamento().todasImpressas());
+    EXPECT_EQ(impressas(2), 12);
+}
+
+// Stopped at its third label, a run starts no other: the three sent end and
+// count, and the end says how many of how many printed and why it stopped.
+TEST_F(ProdutoImpressao, AStoppedRunEndsAfterTheLabelsAlreadySent) {
+    abre(kNormal, QStringLiteral("LPT1"));
+    marca(1, 5);
+    marca(2, 20);
+    iniciador.aoIniciar = [&](int n) {
+        if (n == 3)
+            model.pararImpressao();
+    };
+    EXPECT_TRUE(model.imprimeEtiquetas().finalizada);
+    ASSERT_TRUE(model.concluiImpressao(30000));
+    EXPECT_EQ(iniciador.registros.size(), 3u);
+    EXPECT_EQ(preEtiquetas(kNormal).size(), 3u);
+    const AcompanhamentoImpressao& a = model.acompanhamento();
+    EXPECT_FALSE(a.todasImpressas());
+    EXPECT_EQ(a.resumo(), QStringLiteral("Etiquetas impressas: 3 de 25.\rImpressão interrompida pelo "
+                                         "operador; as etiquetas já enviadas terminaram."));
+}
+
+// A printer that takes nothing stops the run once no label has ended for
+// exitWaitMs, instead of holding the window; the labels it never took leave
+// no row once their jobs give up.
+TEST_F(ProdutoImpressao, APrinterThatTakesNothingStopsTheRunAtTheBound) {
+    settings.set(QStringLiteral("labels/runAhead"), QStringLiteral("2"));
+    settings.set(QStringLiteral("labels/exitWaitMs"), QStringLiteral("1000"));
+    iniciador.retem = true;
+    abre(kNormal, QStringLiteral("LPT1"));
+    marca(2, 10);
+    EXPECT_TRUE(model.imprimeEtiquetas().finalizada);
+    EXPECT_EQ(iniciador.registros.size(), 2u);
+    EXPECT_FALSE(model.concluiImpressao(200));
+    EXPECT_EQ(
+        model.acompanhamento().resumo(),
+        QStringLiteral("Etiquetas impressas: 0 de 10.\rA impressora não terminou nenhuma etiqueta em 1 s; "
+                       "a impressão foi interrompida.\rEtiquetas ainda sem resposta da impressão: 2."));
+    ASSERT_EQ(preEtiquetas(kNormal).size(), 2u);
+    iniciador.terminaRetidas(labels::ResultadoEtiqueta::FalhaSaida);
+    EXPECT_TRUE(preEtiquetas(kNormal).empty());
 }
 
 // A failure after the first of three labels ends the run with the error: the
