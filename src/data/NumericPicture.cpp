@@ -189,6 +189,12 @@ QString formatDecimals(const Section& sec, const QString& decDigits, QChar decim
 
 } // namespace
 
+int pictureDecimals(const QString& picture) {
+    if (picture.isEmpty())
+        return -1;
+    return countDigits(parseSection(splitSections(picture)[0]).decimals);
+}
+
 QString formatGeneral(double value, QChar decimalSeparator) {
     QString s = QString::number(value, 'g', 15);
     s.replace(QLatin1Char('.'), decimalSeparator);

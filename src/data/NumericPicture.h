@@ -16,6 +16,10 @@ namespace data {
 QString formatPicture(double value, const QString& picture, QChar decimalSeparator = QLatin1Char(','),
                       QChar thousandsSeparator = QLatin1Char('.'));
 
+// The decimal places a picture shows a positive number with (0 without a
+// point); -1 for an empty picture, whose general format shows them all.
+int pictureDecimals(const QString& picture);
+
 // General number format: the shortest decimal text, no thousands separators.
 QString formatGeneral(double value, QChar decimalSeparator = QLatin1Char(','));
 

@@ -4,44 +4,17 @@
 #include "data/Query.h"
 #include "framework/DataSource.h"
 #include "framework/EventHandler.h"
+#include "framework/GridDelegate.h"
 #include "framework/GridFooter.h"
 #include "framework/GroupedModel.h"
 #include "framework/QueryTableModel.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QStyledItemDelegate>
 
 namespace framework {
 
 namespace {
-
-// Paints each cell in the colours the grid's cell-colour and text-colour
-// hooks give it.
-class GridDelegate : public QStyledItemDelegate {
-public:
-    explicit GridDelegate(DataGrid& grid) : QStyledItemDelegate(&grid), m_grid(grid) {}
-
-protected:
-    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
-        QStyledItemDelegate::initStyleOption(option, index);
-        if (m_grid.isGrouped() && !index.parent().isValid())
-            return; // a group row
-        if (m_grid.textColour())
-            if (const QColor text = m_grid.textColour()(index); text.isValid())
-                option->palette.setColor(QPalette::Text, text);
-        if (!m_grid.cellColour())
-            return;
-        QColor normal = option->backgroundBrush.style() != Qt::NoBrush ? option->backgroundBrush.color()
-                        : option->features & QStyleOptionViewItem::Alternate
-                            ? option->palette.color(QPalette::AlternateBase)
-                            : option->palette.color(QPalette::Base);
-        option->backgroundBrush = m_grid.cellColour()(index, normal);
-    }
-
-private:
-    DataGrid& m_grid;
-};
 
 constexpr int kFooterHeight = 22;
 
@@ -219,6 +192,20 @@ void DataGrid::moveToNextColumn() {
             break;
     }
     setFocusedColumn(column);
+}
+
+void DataGrid::editNextCell(int step) {
+    const QModelIndex current = currentIndex();
+    if (!current.isValid())
+        return;
+    for (int c = current.column() + step; c >= 0 && c < m_columns.size(); c += step) {
+        const QModelIndex next = current.sibling(current.row(), c);
+        if (!isColumnHidden(c) && focusable(c) && (next.flags() & Qt::ItemIsEditable)) {
+            setCurrentIndex(next);
+            edit(next);
+            return;
+        }
+    }
 }
 
 DataGrid::SortIndicator DataGrid::sortIndicator(int column) const {

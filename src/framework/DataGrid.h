@@ -63,6 +63,9 @@ public:
     void setFocusedColumn(int column);
     // Moves the focused cell one column to the right, from the last to the first.
     void moveToNextColumn();
+    // Moves the focused cell to the next editable cell of its row (step 1) or
+    // the one before it (-1) and opens its editor; stays when there is none.
+    void editNextCell(int step);
 
     SortIndicator sortIndicator(int column) const;
     void setSortIndicator(int column, SortIndicator indicator);

@@ -19,6 +19,7 @@ struct GridColumn {
     bool focusable = true;   // false: the focused cell skips the column (Tab, arrows, a click)
     bool checkBox = false;   // 1 ticked, 0 not
     QString displayFormat;   // numeric picture, e.g. ",0" or ",0.00;-,0.00"
+    bool negatives = false;  // a number cell takes a minus sign
     QColor background;       // invalid: the grid's own
     QColor headerBackground; // invalid: the header's own
     Qt::Alignment headerAlignment = Qt::AlignLeft;

@@ -68,6 +68,21 @@ inline void showActive(QWidget& w) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
 }
 
+// Types as the operator does: each key goes to the widget that has the focus
+// at that moment (a grid, or the editor it opened on a key).
+inline void pressKey(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr) << "no widget has the focus";
+    QTest::keyClick(focus, static_cast<Qt::Key>(key), modifiers);
+}
+inline void typeKeys(const QString& text) {
+    for (QChar c : text) {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr) << "no widget has the focus";
+        QTest::keyClick(focus, c.toLatin1());
+    }
+}
+
 // The text of a PDF file, laid out as on the page.
 inline QString pdfText(const QString& file) {
     QProcess p;

@@ -4,7 +4,9 @@
 #include "framework/GroupedModel.h"
 #include "framework/QueryTableModel.h"
 
+#include <QAbstractSpinBox>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -49,9 +51,28 @@ protected:
         qtd.editable = true;
         GridColumn familia = column("FAMILIA", QString::fromUtf8("Família"));
         familia.footer = GridColumn::Summary::Count;
-        grid.setColumns({column("ID", "Id"), familia, qtd, column("PESO", "Peso", ",0.00;-,0.00"),
-                         column("SALDO", "Saldo", ",0.00;-,0.00"), column("DIA", "Dia"), sel});
+        GridColumn saldo = column("SALDO", "Saldo", ",0.00;-,0.00");
+        saldo.editable = true;
+        saldo.negatives = true;
+        grid.setColumns({column("ID", "Id"), familia, qtd, column("PESO", "Peso", ",0.00;-,0.00"), saldo,
+                         column("DIA", "Dia"), sel});
         query.open();
+    }
+    // The grid shown and focused on a cell, so that keys reach it.
+    void focusCell(int row, int col) {
+        grid.resize(800, 300);
+        formstest::showActive(grid);
+        grid.setFocus();
+        grid.setCurrentIndex(grid.indexOfQueryRow(row, col));
+    }
+    // An editor the grid opened has the focus.
+    bool editing() const {
+        QWidget* focus = QApplication::focusWidget();
+        return focus && focus != &grid && grid.isAncestorOf(focus);
+    }
+    QLineEdit* editor() const { return qobject_cast<QLineEdit*>(QApplication::focusWidget()); }
+    double stored(int row, const char* field) {
+        return query.valueAt(row, query.fieldIndex(field)).toDouble();
     }
     QString shown(int row, int col) {
         return grid.model()->data(grid.indexOfQueryRow(row, col), Qt::DisplayRole).toString();
@@ -134,6 +155,105 @@ TEST_F(GridTest, TheDownArrowStoresTheRecordBeingInsertedWhenNoRowLiesBelow) {
     QTest::keyClick(&grid, Qt::Key_Down);
     EXPECT_EQ(query.recNo(), 1);
     EXPECT_EQ(query.recordCount(), 4);
+}
+
+// A number cell is edited as the grid shows it, with the decimal comma and the
+// column's places, and takes only what makes such a number.
+TEST_F(GridTest, NumberCellsAreEditedAsTextWithTheDecimalComma) {
+    focusCell(1, 4);
+    formstest::pressKey(Qt::Key_F2);
+    ASSERT_NE(editor(), nullptr);
+    EXPECT_EQ(editor()->text(), "12,00");
+    EXPECT_EQ(grid.findChild<QAbstractSpinBox*>(), nullptr) << "no spin arrows";
+    formstest::typeKeys("22,5");
+    formstest::pressKey(Qt::Key_Return);
+    EXPECT_EQ(stored(1, "SALDO"), 22.5);
+    EXPECT_EQ(shown(1, 4), "22,50");
+
+    struct Case {
+        int col;
+        QString typed, kept;
+    };
+    const Case cases[] = {
+        {2, "-12,5x", "125"},   // a whole count without negatives: digits only
+        {4, "-1,234", "-1,23"}, // the column's two places
+        {4, "1.5", "15"},       // the point is no decimal separator here
+        {4, "abc", "-0,46"},    // letters leave the cell as it was
+    };
+    for (const Case& c : cases) {
+        focusCell(0, c.col);
+        formstest::pressKey(Qt::Key_F2);
+        ASSERT_NE(editor(), nullptr);
+        formstest::typeKeys(c.typed);
+        EXPECT_EQ(editor()->text(), c.kept) << c.typed.toStdString();
+        formstest::pressKey(Qt::Key_Escape);
+    }
+
+    focusCell(2, 2);
+    formstest::pressKey(Qt::Key_F2);
+    formstest::pressKey(Qt::Key_Backspace);
+    formstest::pressKey(Qt::Key_Return);
+    EXPECT_TRUE(query.valueAt(2, query.fieldIndex("QTD")).isNull()) << "an emptied cell holds nothing";
+}
+
+// The arrows move between cells while a number is typed, storing it first;
+// left and right move in the text until its ends. Nothing else is written.
+TEST_F(GridTest, ArrowsLeaveANumberCellPastItsTextAndStoreIt) {
+    focusCell(0, 4);
+    formstest::typeKeys("7");
+    formstest::pressKey(Qt::Key_Down);
+    EXPECT_FALSE(editing());
+    EXPECT_EQ(stored(0, "SALDO"), 7);
+    EXPECT_EQ(grid.queryRow(grid.currentIndex()), 1);
+
+    formstest::pressKey(Qt::Key_F2);
+    formstest::pressKey(Qt::Key_Down);
+    formstest::pressKey(Qt::Key_F2);
+    formstest::pressKey(Qt::Key_Up);
+    EXPECT_EQ(grid.queryRow(grid.currentIndex()), 1);
+    EXPECT_EQ(stored(1, "SALDO"), 12);
+    EXPECT_EQ(stored(2, "SALDO"), 7.005) << "not rounded to the places shown";
+
+    formstest::typeKeys("1,5");
+    formstest::pressKey(Qt::Key_Left);
+    formstest::pressKey(Qt::Key_Right);
+    EXPECT_TRUE(editing()) << "inside the text";
+    formstest::pressKey(Qt::Key_Right);
+    EXPECT_FALSE(editing());
+    EXPECT_EQ(stored(1, "SALDO"), 1.5);
+    EXPECT_EQ(grid.focusedColumn(), 5);
+    formstest::pressKey(Qt::Key_Left);
+    formstest::pressKey(Qt::Key_F2); // the whole text selected: the left arrow leaves at once
+    formstest::pressKey(Qt::Key_Left);
+    EXPECT_EQ(grid.focusedColumn(), 3);
+    EXPECT_EQ(query.state(), data::Query::State::Browse);
+}
+
+TEST_F(GridTest, TabAndEnterGoAcrossTheRowAndEscapeRestoresTheCell) {
+    focusCell(1, 2);
+    formstest::typeKeys("5");
+    formstest::pressKey(Qt::Key_Tab);
+    EXPECT_EQ(stored(1, "QTD"), 5);
+    EXPECT_EQ(grid.queryRow(grid.currentIndex()), 1);
+    EXPECT_EQ(grid.focusedColumn(), 4) << "past the read-only column";
+    ASSERT_NE(editor(), nullptr);
+    EXPECT_EQ(editor()->text(), "12,00");
+    formstest::pressKey(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(grid.focusedColumn(), 2);
+    EXPECT_TRUE(editing());
+    formstest::pressKey(Qt::Key_Return);
+    EXPECT_EQ(grid.focusedColumn(), 4);
+    formstest::pressKey(Qt::Key_Return); // no editable cell further on
+    EXPECT_EQ(grid.focusedColumn(), 4);
+    EXPECT_FALSE(editing());
+
+    formstest::pressKey(Qt::Key_F2);
+    formstest::typeKeys("99");
+    formstest::pressKey(Qt::Key_Escape);
+    EXPECT_FALSE(editing());
+    EXPECT_EQ(stored(1, "SALDO"), 12);
+    EXPECT_EQ(shown(1, 4), "12,00");
+    EXPECT_EQ(query.state(), data::Query::State::Browse);
 }
 
 TEST_F(GridTest, GroupsByAColumnWithTheGroupColumnHiddenAndGroupsExpanded) {

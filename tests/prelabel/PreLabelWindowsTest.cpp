@@ -1,5 +1,6 @@
 // The three pre-label windows on the ERP database, offscreen: what the
 // operator sees and what reaches the printer port when the buttons are used.
+#include "../framework/FormsTestSupport.h"
 #include "PreLabelFixture.h"
 #include "PreviewTestSupport.h"
 
@@ -483,6 +484,52 @@ TEST_F(Janelas, QuantityWindowSendsEachRowAndOffersPrintingOnlyWhileBrowsing) {
     tecla(w.cxGrid1DBTableView1, Qt::Key_Escape);
     EXPECT_EQ(lista.recordCount(), 2) << "the row dropped";
     EXPECT_TRUE(w.B_Print->isEnabled());
+    w.close();
+}
+
+// The rows typed as an operator types them: the arrows and Tab move between
+// the cells, each stored as it is left, and change no value; the down arrow
+// on the row being typed stores it; Escape in a cell restores it.
+TEST_F(Janelas, QuantityWindowTakesRowsTypedWithTheArrowsAndTab) {
+    mostra(kNormal, QStringLiteral("LPT1"));
+    TF_PreEtiquetaQuantidade& w = *janela->quantidade();
+    formstest::showActive(w);
+    data::Query& lista = w.MainTable;
+    auto linhas = [&] {
+        QStringList out;
+        for (int r = 0; r < lista.recordCount(); ++r)
+            out << lista.valueAt(r, lista.fieldIndex(QStringLiteral("NUMERO"))).toString() + "x" +
+                       lista.valueAt(r, lista.fieldIndex(QStringLiteral("GERAR"))).toString();
+        return out.join(QLatin1Char(' '));
+    };
+
+    formstest::typeKeys(QStringLiteral("12"));
+    formstest::pressKey(Qt::Key_Right);
+    formstest::typeKeys(QStringLiteral("3"));
+    formstest::pressKey(Qt::Key_Down);
+    formstest::pressKey(Qt::Key_Return);
+    EXPECT_EQ(lista.state(), data::Query::State::Browse) << "the row is stored";
+    EXPECT_EQ(linhas(), QStringLiteral("12x3"));
+
+    formstest::pressKey(Qt::Key_Down); // below the last row: a new one
+    ASSERT_EQ(lista.state(), data::Query::State::Insert);
+    formstest::typeKeys(QStringLiteral("6"));
+    formstest::pressKey(Qt::Key_Tab);
+    formstest::typeKeys(QStringLiteral("1"));
+    formstest::pressKey(Qt::Key_Down);
+    EXPECT_EQ(lista.state(), data::Query::State::Browse);
+    EXPECT_EQ(linhas(), QStringLiteral("12x3 6x1"));
+
+    formstest::typeKeys(QStringLiteral("9"));
+    formstest::pressKey(Qt::Key_Escape);
+    formstest::pressKey(Qt::Key_Up);
+    formstest::pressKey(Qt::Key_F2);
+    formstest::pressKey(Qt::Key_Down);
+    formstest::pressKey(Qt::Key_F2);
+    formstest::pressKey(Qt::Key_Up);
+    EXPECT_EQ(linhas(), QStringLiteral("12x3 6x1"));
+    EXPECT_EQ(lista.recNo(), 0);
+    EXPECT_EQ(lista.state(), data::Query::State::Browse);
     w.close();
 }
 
