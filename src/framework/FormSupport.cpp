@@ -3,8 +3,10 @@
 #include "framework/DataGrid.h"
 #include "framework/EventHandler.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QShowEvent>
@@ -28,6 +30,14 @@ void runShowHandlers(QWidget& window, const QShowEvent& event, bool& created,
         }
         show();
     });
+}
+
+void toolTipWithShortcut(QAction& action, const QKeySequence& shortcut, const QString& hint) {
+    const QString text = hint.isEmpty() ? action.iconText() : hint;
+    if (shortcut.isEmpty())
+        action.setToolTip(text);
+    else
+        action.setToolTip(QStringLiteral("%1 (%2)").arg(text, shortcut.toString(QKeySequence::NativeText)));
 }
 
 bool isEnterKey(const QKeyEvent& event) {

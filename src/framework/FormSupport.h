@@ -1,10 +1,13 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 
 #include <functional>
 
+class QAction;
 class QKeyEvent;
+class QKeySequence;
 class QShowEvent;
 class QWidget;
 
@@ -18,6 +21,12 @@ void centreOnScreen(QWidget& window);
 // it was minimised is none), each through the handler wrapper.
 void runShowHandlers(QWidget& window, const QShowEvent& event, bool& created,
                      const std::function<void()>& create, const std::function<void()>& show);
+
+// Sets a command's tool tip to its hint followed by its key, as "Filtra os
+// dados (Ctrl+F)", so that the key is learnt where the button is. Without a
+// hint, the command's text (without its mnemonic) is the hint. Call it again
+// after each retranslation, with the hint in the new language.
+void toolTipWithShortcut(QAction& action, const QKeySequence& shortcut, const QString& hint = {});
 
 // The Enter key (main or keypad) without modifiers.
 bool isEnterKey(const QKeyEvent& event);

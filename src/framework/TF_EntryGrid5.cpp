@@ -65,6 +65,7 @@ TF_EntryGrid5::TF_EntryGrid5(QWidget* parent)
     connect(this, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { PopupMenu1->popup(mapToGlobal(at)); });
     wireCommands();
+    showShortcuts();
 }
 
 TF_EntryGrid5::~TF_EntryGrid5() {
@@ -98,12 +99,21 @@ void TF_EntryGrid5::wireCommands() {
 
     // A button the window hides takes its menu item with it, so that neither
     // the menu nor the item's shortcut reaches a command the window put away.
-    const std::pair<QAction*, QAction*> pares[] = {{B_Novo, Novo1},     {B_Altera, Altera1},
-                                                   {B_Exclui, Exclui1}, {B_Filtro, Filtro1},
-                                                   {B_Print, Imprime1}, {B_Sair, Sair1}};
-    for (const auto& [botao, item] : pares)
-        connect(botao, &QAction::visibleChanged, this,
-                [botao, item] { item->setEnabled(botao->isEnabled()); });
+    for (const auto& [botao, item] : buttonItems())
+        connect(botao, &QAction::visibleChanged, this, [botao, item] {
+            item->setVisible(botao->isVisible());
+            item->setEnabled(botao->isEnabled());
+        });
+}
+
+QList<std::pair<QAction*, QAction*>> TF_EntryGrid5::buttonItems() const {
+    return {{B_Novo, Novo1},     {B_Altera, Altera1}, {B_Exclui, Exclui1},
+            {B_Filtro, Filtro1}, {B_Print, Imprime1}, {B_Sair, Sair1}};
+}
+
+void TF_EntryGrid5::showShortcuts() {
+    for (const auto& [botao, item] : buttonItems())
+        toolTipWithShortcut(*botao, item->shortcut(), botao->toolTip());
 }
 
 void TF_EntryGrid5::setKeyPreview(bool on) {
@@ -152,6 +162,7 @@ void TF_EntryGrid5::changeEvent(QEvent* event) {
 void TF_EntryGrid5::retranslate() {
     const QString caption = windowTitle();
     ::Ui::TF_EntryGrid5::retranslateUi(this);
+    showShortcuts();
     setWindowTitle(caption); // each derived window sets its own
 }
 
@@ -218,6 +229,12 @@ void TF_EntryGrid5::keyPressEvent(QKeyEvent* event) {
         runHandler(this, [&] { swallowed = FormKeyPress(*event); });
         if (swallowed)
             return;
+    }
+    // A window another one opened closes on an Escape no control took, as a
+    // dialog does; the first window closes only by its own command.
+    if (parentWidget() && event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        B_Sair->trigger();
+        return;
     }
     QWidget::keyPressEvent(event);
 }

@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <utility>
+
 class QKeyEvent;
 class QMenu;
 
@@ -103,6 +105,10 @@ protected:
 
 private:
     void wireCommands();
+    // Each tool-bar button with the menu item that clicks it.
+    QList<std::pair<QAction*, QAction*>> buttonItems() const;
+    // The buttons' tool tips name their items' shortcuts.
+    void showShortcuts();
 
     KeyPreview* m_keyPreview = nullptr;
     bool m_created = false;

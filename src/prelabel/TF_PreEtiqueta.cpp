@@ -2,6 +2,7 @@
 
 #include "framework/DataGrid.h"
 #include "framework/EventHandler.h"
+#include "framework/FormSupport.h"
 #include "framework/ModalRun.h"
 #include "framework/WaitCursor.h"
 #include "prelabel/PortIni.h"
@@ -11,7 +12,9 @@
 #include "prelabel/TF_PreEtiquetaProduto.h"
 #include "prelabel/TF_PreEtiquetaQuantidade.h"
 
+#include <QAbstractItemView>
 #include <QFuture>
+#include <QMenu>
 #include <QPromise>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
@@ -53,10 +56,12 @@ TF_PreEtiqueta::TF_PreEtiqueta(QWidget* parent, LabelJobStarter* iniciador)
     B_Pesquisa_Principal->setVisible(true);
     B_Filtro->setEnabled(false);
     Filtro1->setEnabled(false);
+    ligaAtalhos();
     connect(B_Pesquisa_Principal, &QAction::triggered, this,
             framework::handler(this, [this] { B_Pesquisa_PrincipalClick(); }));
     connect(DBLookupComboBox1, &QComboBox::currentIndexChanged, this,
             framework::handler(this, [this](int row) { escolheLinha(row); }));
+    DBLookupComboBox1->view()->window()->installEventFilter(this);
 
     m_produto = new TF_PreEtiquetaProduto(*this, m_iniciador, this);
     m_quantidade = new TF_PreEtiquetaQuantidade(*this, m_iniciador, this);
@@ -73,15 +78,26 @@ TF_PreEtiqueta::~TF_PreEtiqueta() {
     delete m_quantidade;
 }
 
+// F5 refreshes here as in the product window; the two windows that print
+// follow it. Ctrl+F, the list windows' filter key that the quantity command
+// took over, still works.
+void TF_PreEtiqueta::ligaAtalhos() {
+    B_Localiza->setShortcut(QKeySequence(Qt::Key_F5));
+    B_Pesquisa_Principal->setShortcut(QKeySequence(Qt::Key_F6));
+    Filtro1->setShortcuts({QKeySequence(Qt::Key_F7), Filtro1->shortcut()});
+    PopupMenu1->insertActions(Filtro1, {B_Localiza, B_Pesquisa_Principal});
+}
+
 void TF_PreEtiqueta::retranslate() {
     TF_EntryGrid5::retranslate();
     Ui::TF_PreEtiqueta::retranslateUi(m_cliente);
     setWindowTitle(tr("Pré Etiqueta"));
     B_Pesquisa_Principal->setText(tr("Etiqueta Produto"));
-    B_Pesquisa_Principal->setToolTip(tr("Etiqueta Produto"));
     B_Filtro->setText(tr("Etiqueta Quantidade"));
-    B_Filtro->setToolTip(tr("Etiqueta Quantidade"));
     Filtro1->setText(tr("Etiqueta Quantidade"));
+    framework::toolTipWithShortcut(*B_Localiza, B_Localiza->shortcut(), B_Localiza->toolTip());
+    framework::toolTipWithShortcut(*B_Pesquisa_Principal, B_Pesquisa_Principal->shortcut());
+    framework::toolTipWithShortcut(*B_Filtro, Filtro1->shortcut());
     titulos(*cxGrid1DBTableView1, {tr("Família"), tr("Produto"), tr("Descrição"), tr("Sobra"),
                                    tr("Geradas Hoje"), tr("Total"), tr("Consumidas"), tr("Saldo")});
     mostraEstadoPorta();
@@ -186,10 +202,24 @@ void TF_PreEtiqueta::escolheLinha(int row) {
     if (row < 0 || !Q_Empresa.isOpen() || row >= Q_Empresa.recordCount())
         return;
     Q_Empresa.moveTo(row);
-    ativaQuantidade();
     // The line's layout decides how some ports are reached.
     m_esperaPorta.start();
-    B_LocalizaClick();
+    // With the drop-down open the line is taken when it closes. Otherwise
+    // (the arrows on the closed list) the summary follows at once and the
+    // list keeps the focus, so that the next arrow goes on from here.
+    if (DBLookupComboBox1->view()->isVisible())
+        return;
+    ativaQuantidade();
+    atualizaResumo();
+}
+
+bool TF_PreEtiqueta::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Hide && watched == DBLookupComboBox1->view()->window())
+        framework::runHandler(this, [this] {
+            ativaQuantidade();
+            B_LocalizaClick();
+        });
+    return TF_EntryGrid5::eventFilter(watched, event);
 }
 
 void TF_PreEtiqueta::ativaQuantidade() {
@@ -212,6 +242,10 @@ QString TF_PreEtiqueta::porta() const {
 
 void TF_PreEtiqueta::B_LocalizaClick() {
     TF_EntryGrid5::B_LocalizaClick();
+    atualizaResumo();
+}
+
+void TF_PreEtiqueta::atualizaResumo() {
     framework::WaitCursor wait;
     localizaResumo(MainTable, idLinhaProducao());
 }

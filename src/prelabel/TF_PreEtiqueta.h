@@ -51,10 +51,15 @@ public:
 
 protected:
     void retranslate() override;
+    // The line list's drop-down closing takes the line.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void ligaAtalhos();
     void fillLines();
     void escolheLinha(int row);
+    // The summary of the selected line, the focus left where it is.
+    void atualizaResumo();
     void ativaQuantidade();
     // The port check of both commands: the message and the silent abort.
     void verificaPorta() const;

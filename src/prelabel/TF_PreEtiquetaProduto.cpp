@@ -5,6 +5,7 @@
 
 #include "framework/DataGrid.h"
 #include "framework/EventHandler.h"
+#include "framework/FormSupport.h"
 #include "framework/SilentAbort.h"
 #include "framework/WaitCursor.h"
 #include "messages/Dialogs.h"
@@ -16,13 +17,18 @@
 #include "prelabel/TF_VisualizaEtiqueta.h"
 
 #include <QCoreApplication>
+#include <QIcon>
+#include <QMenu>
+#include <QPainter>
 #include <QScopeGuard>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace prelabel {
 
@@ -31,6 +37,33 @@ namespace {
 const QDate kDiaZero(1899, 12, 30);
 const QColor kDestaque(255, 248, 179);
 const QColor kCabecalhoPecas(255, 255, 128);
+
+// A check box as the window's style draws it, ticked or not: what ticking or
+// unticking every product leaves in the tick column.
+QIcon iconeCaixa(const QWidget& janela, bool marcada) {
+    const int lado = janela.style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, &janela);
+    QPixmap imagem(lado, lado);
+    imagem.fill(Qt::transparent);
+    QPainter pintor(&imagem);
+    QStyleOptionButton caixa;
+    caixa.initFrom(&janela);
+    caixa.rect = imagem.rect();
+    caixa.state = QStyle::State_Enabled | (marcada ? QStyle::State_On : QStyle::State_Off);
+    janela.style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &caixa, &pintor, &janela);
+    return QIcon(imagem);
+}
+
+// A plus in the window's text colour, for a desktop whose theme has no
+// "list-add".
+QIcon iconeMais(const QWidget& janela) {
+    QPixmap imagem(16, 16);
+    imagem.fill(Qt::transparent);
+    QPainter pintor(&imagem);
+    pintor.setPen(QPen(janela.palette().color(QPalette::WindowText), 2));
+    pintor.drawLine(8, 3, 8, 13);
+    pintor.drawLine(3, 8, 13, 8);
+    return QIcon(imagem);
+}
 
 } // namespace
 
@@ -44,26 +77,12 @@ TF_PreEtiquetaProduto::TF_PreEtiquetaProduto(const SelecaoPreEtiqueta& selecao, 
     area->setContentsMargins(0, 0, 0, 0);
     area->addWidget(m_cliente);
 
-    btnatualizar->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
-    b_SelecionarTodos->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
-    b_DesmarcarTodos->setIcon(style()->standardIcon(QStyle::SP_DialogDiscardButton));
-    btnAdicionar->setIcon(style()->standardIcon(QStyle::SP_FileDialogNewFolder));
-    btnExcluir->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
-
     cxGrid1DBTableView1->setDataSource(&DS_MainTable);
     colunasProdutos(false);
     cxGrid1DBTableView1->setGroupedBy(QStringLiteral("DESC_FAMILIA"));
     ligaPecas();
+    ligaComandos();
 
-    connect(btnatualizar, &QToolButton::clicked, this,
-            framework::handler(this, [this] { btnatualizarClick(); }));
-    connect(b_SelecionarTodos, &QToolButton::clicked, this,
-            framework::handler(this, [this] { marcaTodos(true); }));
-    connect(b_DesmarcarTodos, &QToolButton::clicked, this,
-            framework::handler(this, [this] { marcaTodos(false); }));
-    connect(btnAdicionar, &QToolButton::clicked, this,
-            framework::handler(this, [this] { btnAdicionarClick(); }));
-    connect(btnExcluir, &QToolButton::clicked, this, framework::handler(this, [this] { btnExcluirClick(); }));
     connect(cxDateEdit1, &QDateEdit::dateChanged, this,
             framework::handler(this, [this](const QDate& dia) { mudaData(dia); }));
     instalaVisualizar(*this, B_Visualizar);
@@ -76,6 +95,40 @@ TF_PreEtiquetaProduto::TF_PreEtiquetaProduto(const SelecaoPreEtiqueta& selecao, 
 TF_PreEtiquetaProduto::~TF_PreEtiquetaProduto() {
     // The grids let go of the pieces list before its source goes.
     view_QtdePecas->setDataSource(nullptr);
+}
+
+// Each button beside the lists is its command's, which the menu and the key
+// share: all three are enabled together.
+void TF_PreEtiquetaProduto::ligaComandos() {
+    const std::pair<QToolButton*, QAction*> botoes[] = {{btnatualizar, Atualizar1},
+                                                        {b_SelecionarTodos, SelecionarTodos1},
+                                                        {b_DesmarcarTodos, DesmarcarTodos1},
+                                                        {btnAdicionar, Adicionar1},
+                                                        {btnExcluir, Excluir1}};
+    for (const auto& [botao, acao] : botoes) {
+        botao->setDefaultAction(acao);
+        addAction(acao);
+    }
+    Atualizar1->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
+    SelecionarTodos1->setIcon(iconeCaixa(*this, true));
+    DesmarcarTodos1->setIcon(iconeCaixa(*this, false));
+    Adicionar1->setIcon(QIcon::fromTheme(QStringLiteral("list-add"), iconeMais(*this)));
+    Excluir1->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
+
+    QAction* primeiro = PopupMenu1->actions().value(0);
+    PopupMenu1->insertActions(primeiro, {Atualizar1, SelecionarTodos1, DesmarcarTodos1});
+    PopupMenu1->insertSeparator(primeiro);
+    PopupMenu1->insertActions(primeiro, {Adicionar1, Excluir1});
+    PopupMenu1->insertSeparator(primeiro);
+
+    connect(Atualizar1, &QAction::triggered, this, framework::handler(this, [this] { btnatualizarClick(); }));
+    connect(edtmargem, &QLineEdit::returnPressed, Atualizar1, &QAction::trigger);
+    connect(SelecionarTodos1, &QAction::triggered, this,
+            framework::handler(this, [this] { marcaTodos(true); }));
+    connect(DesmarcarTodos1, &QAction::triggered, this,
+            framework::handler(this, [this] { marcaTodos(false); }));
+    connect(Adicionar1, &QAction::triggered, this, framework::handler(this, [this] { btnAdicionarClick(); }));
+    connect(Excluir1, &QAction::triggered, this, framework::handler(this, [this] { btnExcluirClick(); }));
 }
 
 // A data source takes over the list's events; the model's own (a new row's
@@ -170,6 +223,9 @@ void TF_PreEtiquetaProduto::retranslate() {
     setWindowTitle(tr("Pré Etiqueta Produto"));
     B_Print->setText(tr("&Imprimir"));
     Imprime1->setText(tr("&Imprimir"));
+    mostraAtalhosImpressao(*this, *B_Visualizar);
+    for (QAction* acao : {Atualizar1, SelecionarTodos1, DesmarcarTodos1, Adicionar1, Excluir1})
+        framework::toolTipWithShortcut(*acao, acao->shortcut());
     colunasProdutos(m_selecao.linha().modoPecas);
     titulos(*view_QtdePecas, {tr("Peças"), tr("Etiquetas")});
 }
@@ -211,8 +267,8 @@ void TF_PreEtiquetaProduto::ativaPecas() {
     const bool pecas = m_selecao.linha().modoPecas;
     const bool adicionar = pecas && MainTable.isOpen() && model.podeAdicionarPecas();
     pnlRigth->setEnabled(adicionar);
-    btnAdicionar->setEnabled(adicionar);
-    btnExcluir->setEnabled(adicionar && model.podeExcluirPecas());
+    Adicionar1->setEnabled(adicionar);
+    Excluir1->setEnabled(adicionar && model.podeExcluirPecas());
 }
 
 void TF_PreEtiquetaProduto::btnatualizarClick() {
@@ -266,8 +322,8 @@ void TF_PreEtiquetaProduto::marcaTodos(bool marcar) {
 }
 
 void TF_PreEtiquetaProduto::btnAdicionarClick() {
-    btnAdicionar->setEnabled(true);
-    btnExcluir->setEnabled(true);
+    Adicionar1->setEnabled(true);
+    Excluir1->setEnabled(true);
     view_QtdePecas->setFocus();
     view_QtdePecas->setFocusedColumn(0);
     model.adicionaPecas();

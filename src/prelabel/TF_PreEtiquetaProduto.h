@@ -57,6 +57,7 @@ protected:
     void retranslate() override;
 
 private:
+    void ligaComandos();
     void ligaPecas();
     void gravaPecas(const std::function<void(data::Query&)>& grava, data::Query& pecas);
     void colunasProdutos(bool modoPecas);

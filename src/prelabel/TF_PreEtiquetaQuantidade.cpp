@@ -52,6 +52,7 @@ void TF_PreEtiquetaQuantidade::retranslate() {
     setWindowTitle(tr("Pré Etiqueta Quantidade"));
     B_Print->setText(tr("&Imprimir"));
     Imprime1->setText(tr("&Imprimir"));
+    mostraAtalhosImpressao(*this, *B_Visualizar);
     titulos(*cxGrid1DBTableView1, {tr("Número Peças"), tr("Gerar"), tr("Status")});
 }
 

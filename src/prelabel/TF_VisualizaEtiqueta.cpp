@@ -1,6 +1,7 @@
 #include "prelabel/TF_VisualizaEtiqueta.h"
 
 #include "framework/EventHandler.h"
+#include "framework/FormSupport.h"
 #include "framework/ModalRun.h"
 #include "framework/SilentAbort.h"
 #include "framework/TF_EntryGrid5.h"
@@ -175,6 +176,11 @@ void instalaVisualizar(framework::TF_EntryGrid5& janela, QAction* acao) {
     janela.ToolBar1->insertAction(janela.B_Print, acao);
     const QList<QAction*> itens = janela.PopupMenu1->actions();
     janela.PopupMenu1->insertAction(itens.value(itens.indexOf(janela.Imprime1) + 1), acao);
+}
+
+void mostraAtalhosImpressao(framework::TF_EntryGrid5& janela, QAction& visualizar) {
+    framework::toolTipWithShortcut(*janela.B_Print, janela.Imprime1->shortcut());
+    framework::toolTipWithShortcut(visualizar, visualizar.shortcut(), visualizar.toolTip());
 }
 
 } // namespace prelabel

@@ -76,4 +76,8 @@ private:
 // button and in its menu after the print item, with its icon and shortcut.
 void instalaVisualizar(framework::TF_EntryGrid5& janela, QAction* acao);
 
+// The tool tips of a window's "&Imprimir" and "Visualizar" name their keys;
+// after each retranslation of the window.
+void mostraAtalhosImpressao(framework::TF_EntryGrid5& janela, QAction& visualizar);
+
 } // namespace prelabel

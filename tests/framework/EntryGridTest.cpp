@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QWindow>
 
 using formstest::ProdutosWindow;
 using framework::DataGrid;
@@ -144,13 +145,36 @@ TEST_F(EntryGridTest, MenuItemsClickTheirButtonsOnlyWhileEnabled) {
     EXPECT_EQ(w.Exclui1->shortcut(), QKeySequence("Ctrl+Del"));
     EXPECT_EQ(w.Filtro1->shortcut(), QKeySequence("Ctrl+F"));
     EXPECT_EQ(w.Imprime1->shortcut(), QKeySequence("Ctrl+P"));
-    EXPECT_EQ(w.B_Print->toolTip(), QString::fromUtf8("Imprime relatório de conferência"));
+    // Each button's tool tip names its item's key.
+    EXPECT_EQ(w.B_Print->toolTip(), QString::fromUtf8("Imprime relatório de conferência (Ctrl+P)"));
+    EXPECT_EQ(w.B_Novo->toolTip(), QString::fromUtf8("Cria um novo registro (Ins)"));
+    EXPECT_EQ(w.B_Sair->toolTip(), QString::fromUtf8("Fechar a janela (Alt+F4)"));
     EXPECT_FALSE(w.B_Pesquisa_Principal->isVisible());
     const QList<QAction*> menu = w.PopupMenu1->actions();
     ASSERT_EQ(menu.size(), 8);
     EXPECT_EQ(menu[0], w.Novo1);
     EXPECT_TRUE(menu[3]->isSeparator());
     EXPECT_EQ(menu[7], w.Sair1);
+    // A hidden button's item leaves the menu, and comes back with it.
+    w.B_Filtro->setVisible(false);
+    EXPECT_FALSE(w.Filtro1->isVisible());
+    w.B_Filtro->setVisible(true);
+    EXPECT_TRUE(w.Filtro1->isVisible());
+    EXPECT_TRUE(w.Filtro1->isEnabled());
+}
+
+// Escape that no control takes closes a window another one opened, as a
+// dialog; the first window stays.
+TEST_F(EntryGridTest, EscapeClosesAWindowAnotherOneOpened) {
+    ProdutosWindow primeira;
+    ProdutosWindow aberta(&primeira);
+    for (ProdutosWindow* w : {&primeira, &aberta}) {
+        w->show();
+        QApplication::setActiveWindow(w);
+        QTest::keyClick(w->windowHandle(), Qt::Key_Escape);
+    }
+    EXPECT_TRUE(primeira.isVisible());
+    EXPECT_FALSE(aberta.isVisible());
 }
 
 // --- permissions read from the ERP's package, per logged-in user

@@ -1,6 +1,7 @@
 #include "LoopbackPrinter.h"
 
 #include "prelabel/TF_PreEtiqueta.h"
+#include "prelabel/TF_PreEtiquetaProduto.h"
 #include "prelabel/TF_VisualizaEtiqueta.h"
 #include "session/LanguageDispatcher.h"
 
@@ -23,14 +24,17 @@ TEST(PreEtiquetaForm, OffersThePortsAndRetranslatesItsTexts) {
     EXPECT_TRUE(w.ComboBox1->isEditable());
     EXPECT_EQ(w.porta(), "") << "no port until one is chosen";
     EXPECT_EQ(w.idLinhaProducao(), 0) << "no line before the lines are read";
+    // The tool tips name the commands' keys in every language.
     struct Case {
         int language;
-        QString caption, line, port;
+        QString caption, line, port, product, refresh;
     };
     const Case cases[] = {
-        {2, "Pre Etiqueta", QString::fromUtf8("Línea de Producción"), "Puerto"},
-        {3, "Pre-label", "Production Line", "Port"},
-        {1, QString::fromUtf8("Pré Etiqueta"), QString::fromUtf8("Linha Produção"), "Porta"},
+        {2, "Pre Etiqueta", QString::fromUtf8("Línea de Producción"), "Puerto", "Etiqueta Producto (F6)",
+         "Actualizar (F5)"},
+        {3, "Pre-label", "Production Line", "Port", "Product Label (F6)", "Refresh (F5)"},
+        {1, QString::fromUtf8("Pré Etiqueta"), QString::fromUtf8("Linha Produção"), "Porta",
+         "Etiqueta Produto (F6)", "Atualizar (F5)"},
     };
     for (const Case& c : cases) {
         languages.setActiveLanguage(c.language);
@@ -38,6 +42,9 @@ TEST(PreEtiquetaForm, OffersThePortsAndRetranslatesItsTexts) {
         EXPECT_EQ(w.windowTitle(), c.caption) << c.language;
         EXPECT_EQ(w.Label20->text(), c.line) << c.language;
         EXPECT_EQ(w.Label1->text(), c.port) << c.language;
+        EXPECT_EQ(w.B_Pesquisa_Principal->toolTip(), c.product) << c.language;
+        EXPECT_EQ(w.produto()->Atualizar1->toolTip(), c.refresh) << c.language;
+        EXPECT_EQ(w.produto()->btnatualizar->toolTip(), c.refresh) << c.language;
     }
 }
 

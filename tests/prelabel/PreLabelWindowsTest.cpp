@@ -20,9 +20,13 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
+#include <QSignalSpy>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <functional>
 #include <memory>
@@ -840,4 +844,157 @@ TEST_F(Janelas, ACountAboveTheSuggestedOneIsAskedAboutAndNoWritesNothing) {
     EXPECT_TRUE(preEtiquetas(kNormal).empty());
     EXPECT_TRUE(iniciador.registros.empty());
     w.close();
+}
+
+// Arrowing through the lines with the drop-down open moves freely; the
+// summary is the line's the drop-down closes on.
+TEST_F(Janelas, LineListRefreshesWhenItsDropDownCloses) {
+    exec(QStringLiteral("INSERT INTO torel_pcp.usuario_linha_producao (id_usuario_linha_producao, usuario,"
+                        " id_linha_producao) VALUES (:b + 4, 'operador', :b + 4)"));
+    preEtiqueta(kResumo, 2, 1, 0);
+    mostra(kInativo, QStringLiteral("LPT1"));
+    QApplication::setActiveWindow(janela.get());
+    QComboBox& linhas = *janela->DBLookupComboBox1;
+    const int inicio = linhas.findData(linha(kInativo));
+    ASSERT_EQ(linhas.findData(linha(kResumo)), inicio + 3) << "the test's lines, in order of description";
+    linhas.setFocus();
+    // Keys reach whatever has the focus, as the operator's do.
+    auto seta = [](QWindow* onde, int vezes) {
+        for (int passo = 0; passo < vezes; ++passo)
+            QTest::keyClick(onde, Qt::Key_Down);
+    };
+    // With the drop-down closed each line's summary shows at once, and the
+    // list keeps the focus for the next arrow.
+    seta(janela->windowHandle(), 3);
+    EXPECT_EQ(janela->idLinhaProducao(), linha(kResumo));
+    EXPECT_EQ(janela->MainTable.recordCount(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), &linhas);
+
+    linhas.setCurrentIndex(inicio);
+    linhas.showPopup();
+    QApplication::processEvents();
+    ASSERT_TRUE(linhas.view()->isVisible());
+    QWindow* popup = QApplication::activePopupWidget()->windowHandle();
+    seta(popup, 3);
+    EXPECT_TRUE(linhas.view()->isVisible());
+    EXPECT_EQ(janela->MainTable.recordCount(), 0) << "the summary waits for the drop-down to close";
+    QTest::keyClick(popup, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_FALSE(linhas.view()->isVisible());
+    EXPECT_EQ(janela->idLinhaProducao(), linha(kResumo));
+    ASSERT_EQ(janela->MainTable.recordCount(), 1);
+    EXPECT_EQ(janela->MainTable.value(QStringLiteral("SEQUENCIAL_PRODUTO")).toDouble(), produto(2));
+    EXPECT_FALSE(janela->B_Filtro->isEnabled()) << "the line uses no quantity pre-labels";
+}
+
+// Every command of the three windows has a key, a context-menu item and a
+// tool tip that names the key; a disabled command takes no key. Without a
+// port, the commands that open or print stop at the port's message.
+TEST_F(Janelas, EveryCommandHasAKeyAMenuItemAndAToolTipThatNamesIt) {
+    mostra(kPecas, QString());
+    TF_PreEtiquetaProduto& produto = *janela->produto();
+    produto.setLinhaProducao(janela->idLinhaProducao());
+    TF_PreEtiquetaQuantidade& quantidade = *janela->quantidade();
+    struct {
+        framework::TF_EntryGrid5* janela;
+        QAction* botao; // on the tool bar or beside a list
+        QAction* item;  // in the menu, with the key
+        const char* tecla;
+        bool ativo;
+    } const casos[] = {
+        {janela.get(), janela->B_Localiza, janela->B_Localiza, "F5", true},
+        {janela.get(), janela->B_Pesquisa_Principal, janela->B_Pesquisa_Principal, "F6", true},
+        {janela.get(), janela->B_Filtro, janela->Filtro1, "F7", true},
+        // the product window before its list is read
+        {&produto, produto.B_Print, produto.Imprime1, "Ctrl+P", false},
+        {&produto, produto.Adicionar1, produto.Adicionar1, "Ins", false},
+        {&produto, produto.Atualizar1, produto.Atualizar1, "F5", true},
+        // and with it, in pieces mode
+        {&produto, produto.SelecionarTodos1, produto.SelecionarTodos1, "Ctrl+T", true},
+        {&produto, produto.DesmarcarTodos1, produto.DesmarcarTodos1, "Ctrl+Shift+T", true},
+        {&produto, produto.Excluir1, produto.Excluir1, "Ctrl+Del", true},
+        {&produto, produto.B_Print, produto.Imprime1, "Ctrl+P", true},
+        {&produto, produto.B_Visualizar, produto.B_Visualizar, "Ctrl+Shift+P", true},
+        {&produto, produto.Adicionar1, produto.Adicionar1, "Ins", true},
+        // the quantity window while its first row is typed
+        {&quantidade, quantidade.B_Print, quantidade.Imprime1, "Ctrl+P", false},
+        {&quantidade, quantidade.B_Visualizar, quantidade.B_Visualizar, "Ctrl+Shift+P", true},
+    };
+    for (const auto& c : casos) {
+        const QKeySequence tecla(QString::fromLatin1(c.tecla));
+        SCOPED_TRACE(c.janela->objectName().toStdString() + " " + c.tecla);
+        if (!c.janela->isVisible()) {
+            c.janela->show();
+            QApplication::processEvents();
+        }
+        QApplication::setActiveWindow(c.janela);
+        EXPECT_TRUE(c.botao->toolTip().endsWith(QStringLiteral(" (%1)").arg(tecla.toString())))
+            << c.botao->toolTip().toStdString();
+        EXPECT_TRUE(c.janela->PopupMenu1->actions().contains(c.item));
+        EXPECT_TRUE(c.item->isVisible());
+        EXPECT_TRUE(c.item->shortcuts().contains(tecla));
+        QSignalSpy disparos(c.item, &QAction::triggered);
+        QTest::keySequence(c.janela->windowHandle(), tecla);
+        EXPECT_EQ(disparos.count(), c.ativo ? 1 : 0);
+    }
+    EXPECT_TRUE(produto.MainTable.isOpen()) << "F5 read the list";
+    EXPECT_EQ(produto.model.Q_QtdePecas.state(), data::Query::State::Insert) << "Ins added a box size";
+
+    // Icons that say what they do: unticking is no bin, adding no new folder.
+    auto imagem = [](const QIcon& icone) { return icone.pixmap(16, 16).toImage(); };
+    QStyle& estilo = *produto.style();
+    EXPECT_NE(imagem(produto.DesmarcarTodos1->icon()), imagem(estilo.standardIcon(QStyle::SP_TrashIcon)));
+    EXPECT_NE(imagem(produto.DesmarcarTodos1->icon()), imagem(produto.Excluir1->icon()));
+    EXPECT_NE(imagem(produto.DesmarcarTodos1->icon()),
+              imagem(estilo.standardIcon(QStyle::SP_DialogDiscardButton)))
+        << "a desktop's theme draws it as a bin";
+    EXPECT_NE(imagem(produto.Adicionar1->icon()),
+              imagem(estilo.standardIcon(QStyle::SP_FileDialogNewFolder)));
+    produto.close();
+    quantidade.close();
+}
+
+// A typical request with the keyboard alone: the product window opened by its
+// key, listed by Enter in "Margem", a product ticked in the grid, the run
+// confirmed in the real question box and the window closed with Escape.
+TEST_F(Janelas, ATypicalRequestNeedsNoMouse) {
+    messages::setDialogs(nullptr);
+    mostra(kNormal, QStringLiteral("/dev/null"));
+    QApplication::setActiveWindow(janela.get());
+    TF_PreEtiquetaProduto& w = *janela->produto();
+    QStringList perguntas; // the texts of the boxes, each answered with Enter
+    QTimer respostaPorTecla;
+    QObject::connect(&respostaPorTecla, &QTimer::timeout, &w, [&] {
+        if (auto* caixa = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            perguntas << caixa->text();
+            QTest::keyClick(caixa, Qt::Key_Return);
+        }
+    });
+    bool aberta = false;
+    QTimer::singleShot(0, &w, [&] {
+        aberta = w.isVisible();
+        QApplication::setActiveWindow(&w);
+        QWindow* teclado = w.windowHandle();
+        QTest::keyClick(teclado, Qt::Key_Return); // in "Margem"
+        ASSERT_TRUE(w.MainTable.isOpen());
+        QTest::keyClick(teclado, Qt::Key_Tab);
+        QTest::keyClick(teclado, Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), w.cxGrid1DBTableView1);
+        for (int i = 0; i < 4 && w.MainTable.value(QStringLiteral("SEQUENCIAL_PRODUTO")) != produto(2); ++i)
+            QTest::keyClick(teclado, Qt::Key_Down);
+        QTest::keyClick(teclado, Qt::Key_Space);
+        respostaPorTecla.start(10);
+        QTest::keyClick(teclado, Qt::Key_P, Qt::ControlModifier);
+        respostaPorTecla.stop();
+        QTest::keyClick(teclado, Qt::Key_Escape);
+    });
+    QTest::keyClick(janela->windowHandle(), Qt::Key_F6);
+    EXPECT_TRUE(aberta);
+    EXPECT_FALSE(w.isVisible()) << "Escape closed it";
+    EXPECT_EQ(perguntas, QStringList({QStringLiteral("Deseja enviar os dados para impressora?"),
+                                      QStringLiteral("Impressão finalizada")}));
+    const std::vector<PreEtiquetaRow> rows = preEtiquetas(kNormal);
+    EXPECT_EQ(rows.size(), 44u) << "product 2's suggestion, 40 boxes and 10%";
+    for (const PreEtiquetaRow& row : rows)
+        EXPECT_EQ(row.produto, produto(2));
 }
