@@ -1,26 +1,39 @@
 #include "framework/DataGrid.h"
 
-#include "data/NumericPicture.h"
 #include "data/Query.h"
 #include "framework/DataSource.h"
 #include "framework/EventHandler.h"
+#include "framework/FieldText.h"
 #include "framework/GridFooter.h"
 #include "framework/GroupedModel.h"
 #include "framework/QueryTableModel.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
+
+#include <algorithm>
 
 namespace framework {
 
 namespace {
+
+constexpr int kMinRowHeight = 24;
+constexpr int kRowPadding = 8;
 
 // Paints each cell in the colours the grid's cell-colour and text-colour
 // hooks give it.
 class GridDelegate : public QStyledItemDelegate {
 public:
     explicit GridDelegate(DataGrid& grid) : QStyledItemDelegate(&grid), m_grid(grid) {}
+
+    // Rows tall enough to hit on a touch station as well as with a mouse.
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        size.setHeight(std::max({size.height(), option.fontMetrics.height() + kRowPadding, kMinRowHeight}));
+        return size;
+    }
 
 protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
@@ -140,9 +153,14 @@ void DataGrid::applyColumns() {
     bool anyFooter = false;
     for (int c = 0; c < m_columns.size(); ++c) {
         const GridColumn& col = m_columns[c];
-        header()->resizeSection(c, col.width);
-        setColumnHidden(c, !col.visible || (m_grouped && c == m_grouped->groupColumn()));
         anyFooter = anyFooter || col.footer != GridColumn::Summary::None;
+        if (c >= header()->count())
+            continue; // no model yet
+        const bool hidden = !col.visible || (m_grouped && c == m_grouped->groupColumn());
+        setColumnHidden(c, hidden);
+        // A translated caption is often longer than the one the width was chosen for.
+        header()->setSectionResizeMode(c, col.stretch ? QHeaderView::Stretch : QHeaderView::Interactive);
+        header()->resizeSection(c, hidden ? col.width : std::max(col.width, header()->sectionSizeHint(c)));
     }
     if (anyFooter && !m_footer)
         m_footer = new GridFooter(*this);
@@ -163,6 +181,15 @@ QList<GridColumn> DataGrid::gridColumns() const {
             out[c].fieldKind = m_table->fieldKind(c);
     }
     return out;
+}
+
+int DataGrid::widthForColumns() const {
+    int width =
+        2 * frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, verticalScrollBar());
+    for (int c = 0; c < header()->count(); ++c)
+        if (!header()->isSectionHidden(c))
+            width += header()->sectionSize(c);
+    return width;
 }
 
 int DataGrid::columnOfField(const QString& fieldName) const {
@@ -260,8 +287,7 @@ QString DataGrid::footerText(int column) const {
         else if (v.isNumeric())
             total += v.toDouble();
     }
-    return col.footerFormat.isEmpty() ? data::formatGeneral(total)
-                                      : data::formatPicture(total, col.footerFormat);
+    return formatNumber(total, col.footerFormat);
 }
 
 bool DataGrid::focusable(int column) const {
