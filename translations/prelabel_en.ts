@@ -148,6 +148,10 @@
         <source>Fechar</source>
         <translation>Close</translation>
     </message>
+    <message>
+        <source>A conexão com o banco de dados foi perdida.</source>
+        <translation>The connection to the database was lost.</translation>
+    </message>
 </context>
 <context>
     <name>messages::TF_MensagemPadrao</name>

@@ -148,6 +148,10 @@
         <source>Fechar</source>
         <translation>Cerrar</translation>
     </message>
+    <message>
+        <source>A conexão com o banco de dados foi perdida.</source>
+        <translation>Se perdió la conexión con la base de datos.</translation>
+    </message>
 </context>
 <context>
     <name>messages::TF_MensagemPadrao</name>

@@ -11,6 +11,7 @@ from desktop import DesktopError, wait_for
 MAIN = "Pré Etiqueta"
 PRODUCT = "Pré Etiqueta Produto"
 QUANTITY = "Pré Etiqueta Quantidade"
+PREVIEW = "Visualizar Etiqueta"
 YES = re.compile(r"(Yes|Sim)")
 OK = re.compile(r"(OK|Ok)")
 
@@ -96,8 +97,8 @@ class HostScreen:
         self.press(self.main, command)
         return ax.window(self.app, title)
 
-    def close(self, window, title):
-        self.press(window, "&Sair")
+    def close(self, window, title, command="&Sair"):
+        self.press(window, command)
         ax.gone(self.app, title)
 
     def quit(self, timeout=30):

@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 """Pictures of the three pre-label windows on the demo database, taken the
 way an operator would open them: erp-host on a virtual X server, a line and a
-port chosen, "Etiqueta Produto" refreshed with a product ticked, "Etiqueta
-Quantidade" with two rows typed. Nothing is printed.
+port chosen, "Etiqueta Produto" refreshed with a product ticked and its label in
+"Visualizar", "Etiqueta Quantidade" with two rows typed, on a 1024x768 screen
+(the smallest the stations have). Nothing is printed.
 
 usage: pictures.py FOLDER ERP_HOST [ARGUMENTS...]   (the demo's PG* in the environment)
 """
@@ -35,8 +36,9 @@ def main():
     os.makedirs(folder, exist_ok=True)
     work = tempfile.mkdtemp(prefix="pl-pictures-")
     try:
-        with Desktop() as desktop:
-            from hostscreen import PRODUCT, QUANTITY, HostScreen  # the buses are up: see desktop.py
+        with Desktop(1024, 768) as desktop:
+            import accessible as ax  # the buses are up: see desktop.py
+            from hostscreen import PREVIEW, PRODUCT, QUANTITY, HostScreen
             screen = HostScreen(desktop, host, cwd=work)
             screen.set_port("LPT1")
             picture(desktop, screen.main, os.path.join(folder, "pre-etiqueta.png"))
@@ -45,6 +47,10 @@ def main():
             screen.refresh_products(products)
             screen.tick(products, "1001")  # with its box sizes from earlier days
             picture(desktop, products, os.path.join(folder, "pre-etiqueta-produto.png"))
+            screen.press(products, "Visualizar")
+            preview = ax.window(screen.app, PREVIEW)
+            picture(desktop, preview, os.path.join(folder, "visualizar-etiqueta.png"))
+            screen.close(preview, PREVIEW, "&Fechar")
             screen.close(products, PRODUCT)
 
             quantity = screen.open_window("Etiqueta Quantidade", QUANTITY)

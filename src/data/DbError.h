@@ -27,6 +27,14 @@ public:
     bool isRowChanged() const { return m_rowChanged; }
     QString text() const { return QString::fromUtf8(what()); }
 
+    // Whether an error text, as this class composes it, tells of a session
+    // the server or the network ended (SQLSTATE class 08, an operator's or a
+    // crash's shutdown, or libpq's own words for a connection gone), so that
+    // code holding only the text can tell the operator so.
+    static bool tellsConnectionLost(const QString& text);
+    // The server's (or libpq's) words of an error text, without the SQLSTATE.
+    static QString serverText(const QString& text);
+
 private:
     QString m_sqlState;
     QString m_message;

@@ -1,9 +1,9 @@
 #include "framework/DataGrid.h"
 
-#include "data/NumericPicture.h"
 #include "data/Query.h"
 #include "framework/DataSource.h"
 #include "framework/EventHandler.h"
+#include "framework/FieldText.h"
 #include "framework/GridDelegate.h"
 #include "framework/GridFooter.h"
 #include "framework/GroupedModel.h"
@@ -11,6 +11,9 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QScrollBar>
+
+#include <algorithm>
 
 namespace framework {
 
@@ -113,9 +116,14 @@ void DataGrid::applyColumns() {
     bool anyFooter = false;
     for (int c = 0; c < m_columns.size(); ++c) {
         const GridColumn& col = m_columns[c];
-        header()->resizeSection(c, col.width);
-        setColumnHidden(c, !col.visible || (m_grouped && c == m_grouped->groupColumn()));
         anyFooter = anyFooter || col.footer != GridColumn::Summary::None;
+        if (c >= header()->count())
+            continue; // no model yet
+        const bool hidden = !col.visible || (m_grouped && c == m_grouped->groupColumn());
+        setColumnHidden(c, hidden);
+        // A translated caption is often longer than the one the width was chosen for.
+        header()->setSectionResizeMode(c, col.stretch ? QHeaderView::Stretch : QHeaderView::Interactive);
+        header()->resizeSection(c, hidden ? col.width : std::max(col.width, header()->sectionSizeHint(c)));
     }
     if (anyFooter && !m_footer)
         m_footer = new GridFooter(*this);
@@ -136,6 +144,15 @@ QList<GridColumn> DataGrid::gridColumns() const {
             out[c].fieldKind = m_table->fieldKind(c);
     }
     return out;
+}
+
+int DataGrid::widthForColumns() const {
+    int width =
+        2 * frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, verticalScrollBar());
+    for (int c = 0; c < header()->count(); ++c)
+        if (!header()->isSectionHidden(c))
+            width += header()->sectionSize(c);
+    return width;
 }
 
 int DataGrid::columnOfField(const QString& fieldName) const {
@@ -247,8 +264,7 @@ QString DataGrid::footerText(int column) const {
         else if (v.isNumeric())
             total += v.toDouble();
     }
-    return col.footerFormat.isEmpty() ? data::formatGeneral(total)
-                                      : data::formatPicture(total, col.footerFormat);
+    return formatNumber(total, col.footerFormat);
 }
 
 bool DataGrid::focusable(int column) const {

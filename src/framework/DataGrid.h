@@ -43,11 +43,15 @@ public:
     data::Query* dataset() const;
     QueryTableModel* tableModel() const { return m_table; }
 
+    // Each column is at least as wide as its caption needs.
     void setColumns(const QList<GridColumn>& columns);
     // The columns with their widths on screen and the kinds of their fields:
     // what the printed listing reads.
     QList<GridColumn> gridColumns() const;
     int columnOfField(const QString& fieldName) const;
+    // The width the grid needs to show every visible column without
+    // scrolling sideways, a vertical scroll bar included.
+    int widthForColumns() const;
 
     // Groups the rows by a column's field; an empty name ends the grouping.
     void setGroupedBy(const QString& fieldName);

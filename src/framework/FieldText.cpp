@@ -2,10 +2,17 @@
 
 #include "data/DateTime.h"
 #include "data/NumericPicture.h"
+#include "session/LanguageDispatcher.h"
 
 #include <stdexcept>
 
 namespace framework {
+
+QString formatNumber(double number, const QString& picture) {
+    const session::NumberSeparators s = session::numberSeparators();
+    return picture.isEmpty() ? data::formatGeneral(number, s.decimal)
+                             : data::formatPicture(number, picture, s.decimal, s.thousands);
+}
 
 QString fieldDisplayText(const data::Variant& value, data::FieldKind kind, const QString& picture) {
     if (value.isNull())
@@ -15,7 +22,7 @@ QString fieldDisplayText(const data::Variant& value, data::FieldKind kind, const
     case data::FieldKind::Float:
         try {
             const double number = value.toDouble();
-            return picture.isEmpty() ? data::formatGeneral(number) : data::formatPicture(number, picture);
+            return formatNumber(number, picture);
         } catch (const std::invalid_argument&) {
             return value.toString();
         }

@@ -19,6 +19,15 @@ void centreOnScreen(QWidget& window) {
         window.move(s->availableGeometry().center() - window.rect().center());
 }
 
+void styleToolBar(QWidget& panel) {
+    panel.setStyleSheet(
+        QStringLiteral(
+            "QFrame#%1, QFrame#Panel_TopToolBar, QToolBar { background-color: white; border: none; }\n"
+            "QToolButton { color: navy; font-weight: bold; min-width: 61px; min-height: 22px; }\n"
+            "QToolButton:disabled { color: gray; }")
+            .arg(panel.objectName()));
+}
+
 void runShowHandlers(QWidget& window, const QShowEvent& event, bool& created,
                      const std::function<void()>& create, const std::function<void()>& show) {
     if (event.spontaneous())

@@ -13,6 +13,11 @@ class QWidget;
 
 namespace framework {
 
+// The look of a base window's tool-bar panel: white, captions in navy bold,
+// and in grey on a disabled button, so that a command the window refuses
+// looks refused.
+void styleToolBar(QWidget& panel);
+
 // Puts a window in the middle of its screen.
 void centreOnScreen(QWidget& window);
 

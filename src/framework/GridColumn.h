@@ -13,7 +13,8 @@ struct GridColumn {
 
     QString fieldName; // a field of the grid's query
     QString caption;
-    int width = 64; // on screen, in pixels
+    int width = 64;       // on screen, in pixels; widened to show the whole caption
+    bool stretch = false; // takes the view's width the other columns leave
     bool visible = true;
     bool editable = false;
     bool focusable = true;   // false: the focused cell skips the column (Tab, arrows, a click)

@@ -7,6 +7,8 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 
+#include <algorithm>
+
 namespace framework {
 
 GridDelegate::GridDelegate(DataGrid& grid) : QStyledItemDelegate(&grid), m_grid(grid) {}
@@ -41,6 +43,14 @@ void GridDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, cons
     // again, and a value with more places than the cell shows would be rounded.
     if (number->changed())
         model->setData(index, number->value(), Qt::EditRole);
+}
+
+QSize GridDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    constexpr int kMinRowHeight = 24;
+    constexpr int kRowPadding = 8;
+    QSize size = QStyledItemDelegate::sizeHint(option, index);
+    size.setHeight(std::max({size.height(), option.fontMetrics.height() + kRowPadding, kMinRowHeight}));
+    return size;
 }
 
 void GridDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const {

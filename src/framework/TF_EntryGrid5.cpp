@@ -43,6 +43,7 @@ TF_EntryGrid5::TF_EntryGrid5(QWidget* parent)
     : QWidget(parent, Qt::Window), MainTable(QStringLiteral("Data_Base")), DS_MainTable(MainTable),
       Q_Criterio_Filtro2(QStringLiteral("Data_Base")) {
     setupUi(this);
+    styleToolBar(*Template_Panel1);
     auto* separator = new QWidget(ToolBar1);
     separator->setObjectName(QStringLiteral("Panel_Separator_1"));
     separator->setFixedWidth(1);

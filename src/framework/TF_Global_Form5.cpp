@@ -9,6 +9,7 @@ namespace framework {
 
 TF_Global_Form5::TF_Global_Form5(QWidget* parent) : QWidget(parent, Qt::Window) {
     setupUi(this);
+    styleToolBar(*Panel_ToolBar);
     auto* separator = new QWidget(ToolBar1);
     separator->setObjectName(QStringLiteral("Panel_Separator_1"));
     separator->setFixedWidth(1);

@@ -1,5 +1,6 @@
 #include "messages/TF_Erro.h"
 
+#include "data/DbError.h"
 #include "data/Query.h"
 #include "messages/LineBreaks.h"
 
@@ -122,12 +123,22 @@ void TF_Erro::Translate(QObject* Sender, const QString& E) {
         return;
     }
     sMensagemTecnica = E;
+    Memo1->setPlainText(mensagem(E));
+    ShowErrorWindow();
+}
+
+QString TF_Erro::mensagem(const QString& E) const {
+    // The catalogue speaks Portuguese only and lies behind the very
+    // connection that was lost: the operator learns of it in the session's
+    // language, with the server's words below.
+    if (data::DbError::tellsConnectionLost(E))
+        return tr("A conexão com o banco de dados foi perdida.") + QStringLiteral("\n\n") +
+               data::DbError::serverText(E);
     data::Query q(QStringLiteral("data_base"));
     q.setSql(QStringLiteral("select pkg_erro.mensagem_erro(:1) mensagem from dual"));
     q.setParam(QStringLiteral("1"), E, data::ParamType::String);
     q.open();
-    Memo1->setPlainText(withLineBreaks(q.text(QStringLiteral("mensagem"))));
-    ShowErrorWindow();
+    return withLineBreaks(q.text(QStringLiteral("mensagem")));
 }
 
 void TF_Erro::ShowErrorWindow() {

@@ -32,9 +32,10 @@ public:
     QLabel* Image2;
     QString sMensagemTecnica;
 
-    // Shows the catalogue's message for the error text E modally; returns when
-    // the operator has closed the window. A failure of the catalogue query is
-    // raised to the caller.
+    // Shows the catalogue's message for the error text E modally (for a lost
+    // connection, a sentence of the module's own in the session's language
+    // with the server's words below it); returns when the operator has closed
+    // the window. A failure of the catalogue query is raised to the caller.
     void Translate(QObject* Sender, const QString& E);
 
     // Errors of the on-line accounting integration carry the marker
@@ -60,6 +61,8 @@ protected:
 
 private:
     void retranslateUi();
+    // What Memo1 shows for the error text E.
+    QString mensagem(const QString& E) const;
     void Copiarinformaestcnicas1Click();
 
     AccountingErrorHandler m_accountingErrors;

@@ -49,6 +49,7 @@ TF_PreEtiqueta::TF_PreEtiqueta(QWidget* parent, LabelJobStarter* iniciador)
                                          coluna(QStringLiteral("CONSUMIDAS"), 85, QStringLiteral(",0")),
                                          coluna(QStringLiteral("SALDO"), 70, QStringLiteral(",0"))};
     colunas[0].visible = false;
+    colunas[2].stretch = true; // the description gives way first: the counts stay in view
     cxGrid1DBTableView1->setColumns(colunas);
     cxGrid1DBTableView1->setGroupedBy(QStringLiteral("DESC_FAMILIA"));
     cxGrid1DBTableView1->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -193,6 +193,9 @@ void TF_PreEtiquetaProduto::colunasProdutos(bool modoPecas) {
     sel.editable = true;
     framework::GridColumn familia = coluna(QStringLiteral("DESC_FAMILIA"), 0);
     familia.visible = false;
+    // The description gives way first, so that the counts stay in view.
+    framework::GridColumn descricao = coluna(QStringLiteral("DESC_PRODUTO"), 240);
+    descricao.stretch = true;
     framework::GridColumn gerar = coluna(QStringLiteral("GERAR"), 70, QStringLiteral(",0"));
     gerar.editable = !modoPecas;
     if (!modoPecas)
@@ -204,7 +207,7 @@ void TF_PreEtiquetaProduto::colunasProdutos(bool modoPecas) {
         sel,
         familia,
         coluna(QStringLiteral("CODIGO_PRODUTO"), 70),
-        coluna(QStringLiteral("DESC_PRODUTO"), 240),
+        descricao,
         coluna(QStringLiteral("QUANTIDADE_PRODUZIR"), 80, QStringLiteral(",0")),
         coluna(QStringLiteral("UNIDADE"), 35),
         coluna(QStringLiteral("PESO_MEDIO"), 70, QStringLiteral(",0.00;-,0.00")),
@@ -228,6 +231,8 @@ void TF_PreEtiquetaProduto::retranslate() {
         framework::toolTipWithShortcut(*acao, acao->shortcut());
     colunasProdutos(m_selecao.linha().modoPecas);
     titulos(*view_QtdePecas, {tr("Peças"), tr("Etiquetas")});
+    // The pieces panel takes what its columns need, the products the rest.
+    view_QtdePecas->setFixedWidth(view_QtdePecas->widthForColumns());
 }
 
 // Replaces the base window's showing: no permissions, no list until the
@@ -248,6 +253,7 @@ void TF_PreEtiquetaProduto::FormShow() {
     colunasProdutos(pecas);
     pnQuantidadePecas->setVisible(pecas);
     ativaPecas();
+    setWindowState(windowState() | Qt::WindowMaximized);
     edtmargem->setFocus();
 }
 

@@ -4,6 +4,8 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include <atomic>
+
 namespace session {
 
 namespace {
@@ -11,15 +13,24 @@ struct Language {
     const char* name;
     const char* module; // the module's own texts; none for the source language
     const char* qt;     // Qt's texts (standard buttons, dialogs)
+    char decimal;
+    char thousands;
 };
 
 const Language kLanguages[] = {
-    {"Portuguese", nullptr, "qtbase_pt_BR"},
-    {"Spanish", "prelabel_es", "qtbase_es"},
-    {"English", "prelabel_en", "qtbase_en"},
+    {"Portuguese", nullptr, "qtbase_pt_BR", ',', '.'},
+    {"Spanish", "prelabel_es", "qtbase_es", ',', '.'},
+    {"English", "prelabel_en", "qtbase_en", '.', ','},
 };
 constexpr int kCount = static_cast<int>(std::size(kLanguages));
+
+std::atomic<int> g_numbersOf{1};
 } // namespace
+
+NumberSeparators numberSeparators() {
+    const Language& l = kLanguages[g_numbersOf.load() - 1];
+    return {QLatin1Char(l.decimal), QLatin1Char(l.thousands)};
+}
 
 LanguageDispatcher::LanguageDispatcher(QObject* parent) : QObject(parent) {
     setActiveLanguage(1);
@@ -27,6 +38,7 @@ LanguageDispatcher::LanguageDispatcher(QObject* parent) : QObject(parent) {
 
 LanguageDispatcher::~LanguageDispatcher() {
     removeTranslators();
+    g_numbersOf = 1; // with the translators gone, the texts are Portuguese again
 }
 
 QStringList LanguageDispatcher::languages() {
@@ -43,6 +55,7 @@ void LanguageDispatcher::setActiveLanguage(int language) {
         return;
     removeTranslators();
     m_active = language;
+    g_numbersOf = language;
     const Language& l = kLanguages[language - 1];
     if (l.module)
         install(QString::fromLatin1(l.module), QStringLiteral(":/i18n"));

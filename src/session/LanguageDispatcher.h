@@ -9,6 +9,16 @@ class QTranslator;
 
 namespace session {
 
+// How the language in force writes numbers.
+struct NumberSeparators {
+    QChar decimal;
+    QChar thousands;
+};
+
+// The separators of the language a switcher set last (Portuguese's until
+// one does, and again once it is gone): what the grids write numbers with.
+NumberSeparators numberSeparators();
+
 // The run-time language switcher: languages numbered from 1 (1 Portuguese,
 // the source language of every text; 2 Spanish; 3 English). Setting a
 // language installs its translators in the application, which sends every

@@ -1,9 +1,13 @@
 #include "framework/ModalRun.h"
+#include "framework/TF_EntryGrid5.h"
+#include "framework/TF_Global_Form5.h"
 #include "framework/WaitCursor.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QPointer>
 #include <QTimer>
+#include <QToolBar>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -67,4 +71,33 @@ TEST(ShowModal, KeepsRunningWhileTheWindowIsMinimised) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     ASSERT_TRUE(closed);
     EXPECT_FALSE(returnedBeforeClose);
+}
+
+namespace {
+// Pixels of a button drawn in navy, the enabled captions' colour.
+int navyPixels(QWidget& button) {
+    const QImage image = button.grab().toImage();
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            count += c.blue() > 90 && c.red() < 50 && c.green() < 50;
+        }
+    return count;
+}
+} // namespace
+
+// Both base windows' tool bars: a disabled button's caption is drawn in grey,
+// not in the navy of an enabled one, so a refused command looks refused.
+TEST(ToolBar, ADisabledButtonLooksDisabled) {
+    TF_Global_Form5 global;
+    TF_EntryGrid5 lista;
+    for (QToolBar* barra : {global.ToolBar1, lista.ToolBar1}) {
+        SCOPED_TRACE(barra->window()->metaObject()->className());
+        QAction* ligado = barra->addAction(QStringLiteral("Visualizar"));
+        QAction* desligado = barra->addAction(QStringLiteral("Visualizar"));
+        desligado->setEnabled(false);
+        EXPECT_GT(navyPixels(*barra->widgetForAction(ligado)), 0);
+        EXPECT_EQ(navyPixels(*barra->widgetForAction(desligado)), 0);
+    }
 }

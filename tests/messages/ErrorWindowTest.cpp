@@ -4,6 +4,8 @@
 #include "TestDatabase.h"
 #include "data/DbError.h"
 #include "data/Query.h"
+#include "framework/EventHandler.h"
+#include "session/LanguageDispatcher.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -128,6 +130,59 @@ TEST_F(ErrorWindowTest, TheWindowIsModalAndClosesWithOkOrEnter) {
     erro.Translate(nullptr, kDuplicate);
     EXPECT_EQ(byEnter.answered(), 1);
     EXPECT_FALSE(erro.isVisible());
+}
+
+// A session the server ended, met by a window's statement: the operator reads
+// in the session's language that the connection was lost, with the server's
+// own words below it; the raw text stays the technical information.
+TEST_F(ErrorWindowTest, ALostConnectionIsToldInTheSessionsLanguage) {
+    session::LanguageDispatcher languages;
+    const auto su = testsupport::openSuperuserDatabase(QStringLiteral("su_termina"));
+    InspectedErro erro;
+    framework::setExceptionHandler(
+        [&](QObject* sender, const QString& text) { erro.Translate(sender, text); });
+    struct Case {
+        int language;
+        QString sentence;
+    };
+    const Case cases[] = {
+        {1, QString::fromUtf8("A conexão com o banco de dados foi perdida.")},
+        {2, QString::fromUtf8("Se perdió la conexión con la base de datos.")},
+        {3, QStringLiteral("The connection to the database was lost.")},
+    };
+    for (const Case& c : cases) {
+        languages.setActiveLanguage(c.language);
+        data::Query pid(QStringLiteral("data_base"));
+        pid.setSql(QStringLiteral("SELECT pg_backend_pid()"));
+        pid.open();
+        data::Query end(QStringLiteral("su_termina"));
+        end.setSql(
+            QStringLiteral("SELECT cast(pg_terminate_backend(cast(:pid AS integer), 10000) AS integer)"));
+        end.setParam(QStringLiteral("pid"), pid.value(0).toInt(), data::ParamType::Integer);
+        end.open();
+        ASSERT_EQ(end.value(0).toInt(), 1);
+
+        framework::runHandler(nullptr, [] {
+            data::Query q(QStringLiteral("data_base"));
+            q.setSql(QStringLiteral("SELECT 1"));
+            q.open();
+        });
+        ASSERT_EQ(erro.shown.size(), 1) << c.language;
+        const QStringList lines = erro.shown.takeLast().split(QLatin1Char('\n'));
+        EXPECT_EQ(lines.value(0).toStdString(), c.sentence.toStdString());
+        const QString detail = lines.mid(1).join(QLatin1Char('\n'));
+        EXPECT_TRUE(detail.contains(QLatin1String("terminating connection")) ||
+                    detail.contains(QLatin1String("server closed the connection")))
+            << detail.toStdString();
+        EXPECT_FALSE(detail.contains(QLatin1String("SQLSTATE"))) << detail.toStdString();
+        EXPECT_TRUE(erro.sMensagemTecnica.startsWith(QLatin1String("SQLSTATE ")))
+            << erro.sMensagemTecnica.toStdString();
+    }
+    framework::setExceptionHandler({});
+    // libpq's words for a socket found closed, before any SQLSTATE of the server's.
+    erro.Translate(nullptr, QStringLiteral("SQLSTATE XX000: server closed the connection unexpectedly"));
+    EXPECT_EQ(erro.shown.takeLast().toStdString(),
+              "The connection to the database was lost.\n\nserver closed the connection unexpectedly");
 }
 
 TEST(ErrorWindow, AFailingCatalogueQueryReachesTheCaller) {

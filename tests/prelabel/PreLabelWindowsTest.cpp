@@ -13,23 +13,29 @@
 #include "prelabel/TF_PreEtiquetaQuantidade.h"
 #include "prelabel/TF_ProgressoImpressao.h"
 #include "prelabel/TF_VisualizaEtiqueta.h"
+#include "session/LanguageDispatcher.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <QWindow>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
+#include <vector>
 
 using namespace prelabel;
 using namespace prelabeltest;
@@ -997,4 +1003,138 @@ TEST_F(Janelas, ATypicalRequestNeedsNoMouse) {
     EXPECT_EQ(rows.size(), 44u) << "product 2's suggestion, 40 boxes and 10%";
     for (const PreEtiquetaRow& row : rows)
         EXPECT_EQ(row.produto, produto(2));
+}
+
+namespace {
+
+// The three windows as the operator opens them on a line: the main one, and
+// the product and quantity windows shown from it.
+std::vector<framework::TF_EntryGrid5*> tresJanelas(TF_PreEtiqueta& janela) {
+    TF_PreEtiquetaProduto& produto = *janela.produto();
+    produto.setLinhaProducao(janela.idLinhaProducao());
+    produto.show();
+    janela.quantidade()->show();
+    QApplication::processEvents();
+    return {&janela, &produto, janela.quantidade()};
+}
+
+// Whether a column lies whole within the grid's viewport, unscrolled.
+bool colunaVisivel(framework::DataGrid& grade, const QString& campo) {
+    const int c = grade.columnOfField(campo);
+    const int x = grade.header()->sectionViewportPosition(c);
+    return c >= 0 && !grade.isColumnHidden(c) && x >= 0 &&
+           x + grade.header()->sectionSize(c) <= grade.viewport()->width();
+}
+
+} // namespace
+
+// On a 1024x768 screen the product window, opened maximised, shows "Gerar"
+// and "Impressos" without scrolling, also beside the pieces panel; so do the
+// other windows their "Saldo" and "Status".
+TEST_F(Janelas, TheWatchedColumnsAreInViewAt1024x768) {
+    for (Linha l : {kNormal, kPecas}) {
+        SCOPED_TRACE(l);
+        mostra(l, QStringLiteral("LPT1"));
+        const std::vector<framework::TF_EntryGrid5*> janelas = tresJanelas(*janela);
+        TF_PreEtiquetaProduto& produto = *janela->produto();
+        EXPECT_TRUE(produto.windowState() & Qt::WindowMaximized);
+        EXPECT_EQ(produto.frameGeometry(), produto.screen()->availableGeometry())
+            << "maximised to the screen";
+        produto.btnatualizar->click();
+        ASSERT_GT(produto.MainTable.recordCount(), 0);
+        for (framework::TF_EntryGrid5* w : janelas) {
+            w->setWindowState(Qt::WindowNoState);
+            w->resize(1024, 768);
+        }
+        QApplication::processEvents();
+        EXPECT_EQ(produto.size(), QSize(1024, 768)) << "the product window can be resized";
+        EXPECT_EQ(produto.pnQuantidadePecas->isVisible(), l == kPecas);
+        for (const char* campo : {"GERAR", "IMPRESSAS"})
+            EXPECT_TRUE(colunaVisivel(*produto.cxGrid1DBTableView1, QLatin1String(campo))) << campo;
+        EXPECT_TRUE(colunaVisivel(*janela->cxGrid1DBTableView1, QStringLiteral("SALDO")));
+        EXPECT_TRUE(colunaVisivel(*janela->quantidade()->cxGrid1DBTableView1, QStringLiteral("SITUACAO")));
+        for (framework::TF_EntryGrid5* w : janelas)
+            w->close();
+    }
+}
+
+// In each language every column's title is whole on its header, every
+// tool-bar caption whole under its icon, and rows are tall enough to hit:
+// at least the font's height plus 8 pixels, and never under 24.
+TEST_F(Janelas, TitlesCaptionsAndRowsFitInEveryLanguage) {
+    session::LanguageDispatcher idiomas;
+    preEtiqueta(kPecas, 5, 1, 0); // a row in the summary
+    mostra(kPecas, QStringLiteral("LPT1"));
+    const std::vector<framework::TF_EntryGrid5*> janelas = tresJanelas(*janela);
+    janela->produto()->btnatualizar->click();
+    ASSERT_TRUE(janela->produto()->MainTable.locate(QStringLiteral("SEQUENCIAL_PRODUTO"), produto(5)))
+        << "the product with box sizes";
+    for (int idioma : {1, 2, 3}) {
+        SCOPED_TRACE(idioma);
+        idiomas.setActiveLanguage(idioma);
+        QApplication::processEvents();
+        // The layouts the new texts asked for, as the window shows them next.
+        QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        for (framework::TF_EntryGrid5* w : janelas) {
+            SCOPED_TRACE(w->objectName().toStdString());
+            for (framework::DataGrid* grade : w->findChildren<framework::DataGrid*>()) {
+                QHeaderView& titulos = *grade->header();
+                const int margem =
+                    2 * titulos.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &titulos);
+                for (int c = 0; c < titulos.count(); ++c) {
+                    if (titulos.isSectionHidden(c))
+                        continue;
+                    const QString titulo = grade->model()->headerData(c, Qt::Horizontal).toString();
+                    EXPECT_LE(titulos.fontMetrics().horizontalAdvance(titulo) + margem,
+                              titulos.sectionSize(c))
+                        << titulo.toStdString();
+                }
+                const QModelIndex linha = grade->model()->index(0, titulos.logicalIndexAt(0));
+                ASSERT_TRUE(linha.isValid()) << grade->objectName().toStdString();
+                EXPECT_GE(grade->visualRect(linha).height(), std::max(24, grade->fontMetrics().height() + 8))
+                    << grade->objectName().toStdString();
+            }
+            for (QAction* acao : w->ToolBar1->actions()) {
+                auto* botao = qobject_cast<QToolButton*>(w->ToolBar1->widgetForAction(acao));
+                if (!botao || !acao->isVisible())
+                    continue;
+                const QString legenda = QString(acao->text()).remove(QLatin1Char('&'));
+                EXPECT_LE(botao->fontMetrics().horizontalAdvance(legenda), botao->width())
+                    << legenda.toStdString();
+                EXPECT_GE(botao->height(), botao->sizeHint().height()) << legenda.toStdString();
+                EXPECT_GE(botao->width(), botao->sizeHint().width()) << legenda.toStdString();
+            }
+        }
+    }
+    idiomas.setActiveLanguage(1);
+    for (framework::TF_EntryGrid5* w : janelas)
+        w->close();
+}
+
+// Weights read as the session's language writes numbers: a planned 1000 kg
+// at 20 kg a box is "1.000" and "20,00" in Portuguese and Spanish, "1,000"
+// and "20.00" in English.
+TEST_F(Janelas, WeightsFollowTheSessionsLanguage) {
+    session::LanguageDispatcher idiomas;
+    mostra(kNormal, QStringLiteral("LPT1"));
+    TF_PreEtiquetaProduto& w = *janela->produto();
+    w.setLinhaProducao(janela->idLinhaProducao());
+    w.show();
+    QApplication::processEvents();
+    w.btnatualizar->click();
+    ASSERT_TRUE(w.MainTable.locate(QStringLiteral("SEQUENCIAL_PRODUTO"), produto(1)));
+    struct {
+        int idioma;
+        const char* programado;
+        const char* peso;
+    } const casos[] = {{1, "1.000", "20,00"}, {2, "1.000", "20,00"}, {3, "1,000", "20.00"}};
+    for (const auto& c : casos) {
+        idiomas.setActiveLanguage(c.idioma);
+        QApplication::processEvents();
+        EXPECT_EQ(mostrado(*w.cxGrid1DBTableView1, QStringLiteral("QUANTIDADE_PRODUZIR")), c.programado)
+            << c.idioma;
+        EXPECT_EQ(mostrado(*w.cxGrid1DBTableView1, QStringLiteral("PESO_MEDIO")), c.peso) << c.idioma;
+    }
+    idiomas.setActiveLanguage(1);
+    w.close();
 }
