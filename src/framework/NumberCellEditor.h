@@ -34,6 +34,7 @@ public:
 
 private:
     int m_decimals;
+    QChar m_separador; // decimal
     QString m_shown;
 };
 

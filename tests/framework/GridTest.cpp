@@ -3,6 +3,7 @@
 #include "framework/DataSource.h"
 #include "framework/GroupedModel.h"
 #include "framework/QueryTableModel.h"
+#include "session/LanguageDispatcher.h"
 
 #include <QAbstractSpinBox>
 #include <QHeaderView>
@@ -194,6 +195,23 @@ TEST_F(GridTest, NumberCellsAreEditedAsTextWithTheDecimalComma) {
     formstest::pressKey(Qt::Key_Backspace);
     formstest::pressKey(Qt::Key_Return);
     EXPECT_TRUE(query.valueAt(2, query.fieldIndex("QTD")).isNull()) << "an emptied cell holds nothing";
+}
+
+// In English the grid shows "12.00": its editor does too, and takes the point.
+TEST_F(GridTest, NumberCellsEditWithTheSessionsDecimalSeparator) {
+    session::LanguageDispatcher idiomas;
+    idiomas.setActiveLanguage(3);
+    focusCell(1, 4);
+    formstest::pressKey(Qt::Key_F2);
+    ASSERT_NE(editor(), nullptr);
+    EXPECT_EQ(editor()->text(), "12.00");
+    formstest::typeKeys("22,5");
+    EXPECT_EQ(editor()->text(), "225") << "the comma is no decimal separator in English";
+    editor()->setText(QString());
+    formstest::typeKeys("22.5");
+    formstest::pressKey(Qt::Key_Return);
+    EXPECT_EQ(stored(1, "SALDO"), 22.5);
+    idiomas.setActiveLanguage(1);
 }
 
 // The arrows move between cells while a number is typed, storing it first;

@@ -997,8 +997,10 @@ TEST_F(Janelas, ATypicalRequestNeedsNoMouse) {
     QTest::keyClick(janela->windowHandle(), Qt::Key_F6);
     EXPECT_TRUE(aberta);
     EXPECT_FALSE(w.isVisible()) << "Escape closed it";
-    EXPECT_EQ(perguntas, QStringList({QStringLiteral("Deseja enviar os dados para impressora?"),
-                                      QStringLiteral("Impressão finalizada")}));
+    ASSERT_EQ(perguntas.size(), 2);
+    EXPECT_TRUE(perguntas[0].startsWith(QStringLiteral("Imprimir 44 etiquetas de T")))
+        << perguntas[0].toStdString();
+    EXPECT_EQ(perguntas[1], QStringLiteral("Impressão finalizada"));
     const std::vector<PreEtiquetaRow> rows = preEtiquetas(kNormal);
     EXPECT_EQ(rows.size(), 44u) << "product 2's suggestion, 40 boxes and 10%";
     for (const PreEtiquetaRow& row : rows)
