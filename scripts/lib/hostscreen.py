@@ -3,6 +3,7 @@ a port, open "Etiqueta Produto" or "Etiqueta Quantidade", refresh, tick, type,
 print and close, with the mouse and the keyboard on a virtual desktop. Shared
 by the end-to-end test and the demo's pictures."""
 
+import contextlib
 import re
 
 import accessible as ax
@@ -14,6 +15,23 @@ QUANTITY = "Pré Etiqueta Quantidade"
 PREVIEW = "Visualizar Etiqueta"
 YES = re.compile(r"(Yes|Sim)")
 OK = re.compile(r"(OK|Ok)")
+
+
+class KeysOnly:
+    """The desktop with its keyboard alone: any other input is a failure of
+    the step that asked for it."""
+
+    def __init__(self, desktop):
+        self._desktop = desktop
+
+    def keys(self, *keys):
+        self._desktop.keys(*keys)
+
+    def type(self, text):
+        self._desktop.type(text)
+
+    def __getattr__(self, name):
+        raise AssertionError(f"desktop.{name} used where only the keyboard may be")
 
 
 class HostScreen:
@@ -48,6 +66,16 @@ class HostScreen:
         wait_for(lambda: ax.is_enabled(node), f"button {caption!r} to be enabled")
         return node
 
+    @contextlib.contextmanager
+    def keys_only(self):
+        """Within, the screen's helpers may send keys and nothing else."""
+        desktop = self.desktop
+        self.desktop = KeysOnly(desktop)
+        try:
+            yield
+        finally:
+            self.desktop = desktop
+
     def press(self, window, caption):
         self.click(self.button(window, caption))
 
@@ -57,6 +85,14 @@ class HostScreen:
         self.press(box, button)
         wait_for(lambda: not ax.is_showing(box) or box not in ax.children(self.app),
                  f"message {shown!r} to close")
+        return shown
+
+    def answer_by_key(self, text_pattern, key):
+        """Waits for a message box whose text matches and answers it with a key."""
+        box, shown = ax.message_box(self.app, text_pattern)
+        self.desktop.keys(key)
+        wait_for(lambda: not ax.is_showing(box) or box not in ax.children(self.app),
+                 f"message {shown!r} to close on {key}")
         return shown
 
     # The main window.
@@ -117,6 +153,42 @@ class HostScreen:
             if ax.text(table.getAccessibleAt(r, k)) == key:
                 return table.getAccessibleAt(r, c)
         raise DesktopError(f"no row with {key_column} {key!r}: {self.rows(window)}")
+
+    def current_cell(self, window):
+        """(row, column) of the grid's current cell, or None."""
+        table = self.grid(window).queryTable()
+        for r in range(table.nRows):
+            for c in range(table.nColumns):
+                cell = table.getAccessibleAt(r, c)
+                if cell is not None and ax.is_focused(cell):
+                    return r, c
+        return None
+
+    def _key_until(self, key, where, arrived, what):
+        """Presses key, each time once the last press has moved `where`, until
+        `arrived` holds; as many presses as the grid has cells at most."""
+        for _ in range(200):
+            if arrived():
+                return
+            before = where()
+            self.desktop.keys(key)
+            wait_for(lambda: where() != before, f"{key} to move, towards {what}")
+        raise DesktopError(f"{what}: not reached with {key}")
+
+    def key_to_cell(self, window, key_column, key, column):
+        """Reaches a cell of the grid with the keyboard: Tab into the grid, the
+        down arrow to the row, the right arrow to the column."""
+        grid = self.grid(window)
+        table = grid.queryTable()
+        names = [table.getColumnDescription(c) for c in range(table.nColumns)]
+        k, c = names.index(key_column), names.index(column)
+        what = f"{column} of {key}"
+        self._key_until("Tab", lambda: [ax.is_focused(n) for n in ax.find_all(window)],
+                        lambda: ax.is_focused(grid), "the grid")
+        cell = lambda: self.current_cell(window)  # noqa: E731
+        self._key_until("Down", cell, lambda: ax.text(table.getAccessibleAt(cell()[0], k)) == key, what)
+        self._key_until("Right", cell, lambda: cell()[1] == c, what)
+        return table.getAccessibleAt(cell()[0], c)
 
     def refresh_products(self, product_window):
         self.press(product_window, "Atualizar")

@@ -3,7 +3,9 @@
 under a virtual X server, worked with synthetic mouse and key input: choose a
 line and a port that is a file, "Etiqueta Produto", refresh, tick a product,
 print, confirm, "Impressão finalizada", close and see the summary change;
-then print by quantity. The labels are read back from the port file and the
+then print by quantity; the same request by keyboard alone; a port that
+fails (one message, no pre-label row); a large run on a printer that takes
+nothing, stopped. The labels are read back from the port file and the
 pre-label rows from the database.
 
 usage: operator_e2e.py ERP_HOST MODULE   (PG* and TOREL_ROLE_PASSWORD_FILE
@@ -11,6 +13,7 @@ in the environment, as the test fixture sets them)
 """
 
 import os
+import re
 import select
 import shutil
 import subprocess
@@ -52,7 +55,9 @@ def pre_labels_today():
 class FifoPort:
     """The port file: a named pipe read the way a printer reads its device,
     so that every label reaches the test (a plain file keeps only the last
-    one: each label opens the port anew and truncates it)."""
+    one: each label opens the port anew and truncates it). A printer that
+    stops taking data is the pipe held full: hold() stops reading and fills
+    it, release() reads on and drops the filling."""
 
     def __init__(self, path):
         self.path = path
@@ -60,7 +65,9 @@ class FifoPort:
         # Read-write, so that the pipe never reports an end between labels.
         self._fd = os.open(path, os.O_RDWR | os.O_NONBLOCK)
         self._bytes = bytearray()
-        self._lock = threading.Lock()
+        self._lock = threading.Lock()  # held by the reader while it reads
+        self._held = threading.Event()
+        self._filling = 0
         self._stop = False
         self._reader = threading.Thread(target=self._drain, daemon=True)
         self._reader.start()
@@ -68,13 +75,29 @@ class FifoPort:
     def _drain(self):
         while not self._stop:
             ready, _, _ = select.select([self._fd], [], [], 0.05)
-            if ready:
+            with self._lock:
+                if not ready or self._held.is_set():
+                    continue
                 try:
                     chunk = os.read(self._fd, 65536)
                 except BlockingIOError:
                     continue
-                with self._lock:
-                    self._bytes += chunk
+                dropped = min(self._filling, len(chunk))
+                self._filling -= dropped
+                self._bytes += chunk[dropped:]
+
+    def hold(self):
+        with self._lock:
+            self._held.set()
+            for size in (65536, 1):  # to the last byte: a partly free pipe still takes a label
+                while True:
+                    try:
+                        self._filling += os.write(self._fd, b"\0" * size)
+                    except BlockingIOError:
+                        break
+
+    def release(self):
+        self._held.clear()
 
     def received(self):
         with self._lock:
@@ -93,6 +116,17 @@ def check(condition, message):
 
 def step(text):
     print(f"-- {text}", flush=True)
+
+
+def check_printed(before_rows, printer):
+    """LABELS new pre-label rows of the operator, ids consecutive, each on the port."""
+    new_rows = [r for r in pre_labels_today() if r not in before_rows]
+    check(len(new_rows) == LABELS, f"{len(new_rows)} new pre-label rows, expected {LABELS}: {new_rows}")
+    ids = [int(r[0]) for r in new_rows]
+    check(ids == list(range(ids[0], ids[0] + LABELS)), f"ids not consecutive: {ids}")
+    for row in new_rows:
+        check(row[1:] == ["operador", "null", "null"], f"pre-label row {row}")
+    wait_for(lambda: all(f" {i} ".encode() in printer.received() for i in ids), f"labels {ids} on the port")
 
 
 def typical_request(screen, printer):
@@ -114,23 +148,14 @@ def typical_request(screen, printer):
     check(before_summary == len(before_rows), f"summary {before_summary} != rows {len(before_rows)}")
 
     step('"Etiqueta Produto": refresh, tick a product, set "Gerar"')
-    products = screen.open_window("Etiqueta Produto", PRODUCT_WINDOW)
-    screen.refresh_products(products)
-    screen.tick(products, PRODUCT)
-    screen.set_cell(products, "Produto", PRODUCT, "Gerar", str(LABELS))
+    products = request(screen, LABELS)
 
     step("print, confirm, \"Impressão finalizada\"")
     screen.print_all(products)
     check(ax.text(screen.cell(products, "Produto", PRODUCT, "Impressos")) == str(LABELS), "Impressos")
 
     step("the pre-label rows and their labels on the port")
-    new_rows = [r for r in pre_labels_today() if r not in before_rows]
-    check(len(new_rows) == LABELS, f"{len(new_rows)} new pre-label rows, expected {LABELS}: {new_rows}")
-    ids = [int(r[0]) for r in new_rows]
-    check(ids == list(range(ids[0], ids[0] + LABELS)), f"ids not consecutive: {ids}")
-    for row in new_rows:
-        check(row[1:] == ["operador", "null", "null"], f"pre-label row {row}")
-    wait_for(lambda: all(f" {i} ".encode() in printer.received() for i in ids), f"labels {ids} on the port")
+    check_printed(before_rows, printer)
 
     step("close: the summary counts the new pre-labels")
     screen.close(products, PRODUCT_WINDOW)
@@ -153,6 +178,102 @@ def typical_request(screen, printer):
     screen.close(quantity, QUANTITY)
 
 
+def keyboard_request(screen, printer):
+    import accessible as ax
+    from hostscreen import PRODUCT as PRODUCT_WINDOW
+
+    step("the typical request by keyboard alone")
+    screen.choose_line(LINE_BY_PRODUCT)
+    before_rows = pre_labels_today()
+    with screen.keys_only():
+        keys = screen.desktop.keys
+        keys("F6")  # "Etiqueta Produto"
+        products = ax.window(screen.app, PRODUCT_WINDOW)
+        wait_for(lambda: ax.is_focused(ax.find(products, ("text",), None, "the margin")), "the margin focused")
+        keys("Return")  # the margin as it stands refreshes the list
+        wait_for(lambda: any(any(cell for cell in row) for row in screen.rows(products)), "the product list")
+        tick = screen.key_to_cell(products, "Produto", PRODUCT, "")
+        keys("space")
+        wait_for(lambda: ax.is_checked(tick), f"product {PRODUCT} ticked")
+        screen.key_to_cell(products, "Produto", PRODUCT, "Gerar")
+        screen.desktop.type(str(LABELS))
+        keys("Return")
+        wait_for(lambda: ax.text(screen.cell(products, "Produto", PRODUCT, "Gerar")) == str(LABELS),
+                 f"Gerar of {PRODUCT} typed")
+        keys("ctrl+p")
+        screen.answer_by_key(rf"Imprimir {LABELS} etiquetas de {PRODUCT} .* em .*\?", "Return")
+        screen.answer_by_key(r"Impressão finalizada", "Return")
+        check(ax.text(screen.cell(products, "Produto", PRODUCT, "Impressos")) == str(LABELS), "Impressos")
+        keys("Escape")
+        ax.gone(screen.app, PRODUCT_WINDOW)
+    check_printed(before_rows, printer)
+
+
+def request(screen, count):
+    """"Etiqueta Produto" refreshed, the product ticked, "Gerar" set."""
+    import accessible as ax
+    from hostscreen import PRODUCT as PRODUCT_WINDOW
+    products = screen.open_window("Etiqueta Produto", PRODUCT_WINDOW)
+    screen.refresh_products(products)
+    screen.tick(products, PRODUCT)
+    screen.set_cell(products, "Produto", PRODUCT, "Gerar", str(count))
+    check(ax.text(screen.cell(products, "Produto", PRODUCT, "Impressos")) == "0", "Impressos before the run")
+    return products
+
+
+def failing_port(screen, work):
+    import accessible as ax
+    from hostscreen import OK, PRODUCT as PRODUCT_WINDOW, YES
+
+    step("a port that fails: one message, no pre-label row")
+    port = os.path.join(work, "sem-pasta", "etiquetas.prn")
+    screen.set_port(port)
+    before_rows = pre_labels_today()
+    products = request(screen, LABELS)
+    screen.press(products, "&Imprimir")
+    screen.answer(r"Imprimir \d+ etiquetas? .* ?em .*\?", YES)
+    box, shown = ax.message_box(screen.app, rf"porta {re.escape(port)}")  # the engine's message
+    others = [ax.name(w) for w in ax.children(screen.app)
+              if ax.role(w) in ("dialog", "alert") and ax.is_showing(w) and w != box]
+    check(not others, f"more than one message: {others}")
+    screen.answer(re.escape(shown), OK)
+    check(ax.text(screen.cell(products, "Produto", PRODUCT, "Impressos")) == "0", "Impressos after the refusal")
+    check(pre_labels_today() == before_rows, "a pre-label row written for a port that failed")
+    screen.close(products, PRODUCT_WINDOW)  # a second message would hold the window open
+
+
+def stopped_run(screen, printer):
+    import accessible as ax
+    from hostscreen import PRODUCT as PRODUCT_WINDOW, YES, OK
+
+    step("a large run on a printer that takes nothing, stopped")
+    screen.set_port(printer.path)
+    before_rows = pre_labels_today()
+    products = request(screen, 200)
+    printed = len(printer.received())
+    printer.hold()
+    screen.press(products, "&Imprimir")
+    screen.answer(r"Imprimir 200 etiquetas", YES)  # "Atenção": above "Sugerido"
+    progress = ax.window(screen.app, "Imprimindo")
+    wait_for(lambda: len(pre_labels_today()) > len(before_rows), "the run's first pre-label")
+    screen.desktop.keys("Escape")
+    stop = ax.find(progress, ("push button",), "&Parar")
+    wait_for(lambda: not ax.is_enabled(stop), "Escape to stop the run")
+    printer.release()
+    box, shown = ax.message_box(screen.app, r"Etiquetas impressas: \d+ de 200\.")
+    check("Impressão interrompida pelo operador" in shown, f"the stop not named: {shown!r}")
+    screen.answer(re.escape(shown), OK)
+    sent = int(re.search(r"Etiquetas impressas: (\d+) de 200", shown).group(1))
+    new_rows = [r for r in pre_labels_today() if r not in before_rows]
+    labels = printer.received()[printed:]
+    check(0 < sent < 20, f"{sent} labels printed of a run stopped at once")
+    check(len(new_rows) == sent == labels.count(b"PRE-ETIQUETA"),
+          f"{len(new_rows)} pre-label rows, {sent} printed, {labels.count(b'PRE-ETIQUETA')} labels on the port")
+    check(all(f" {r[0]} ".encode() in labels for r in new_rows), "a pre-label row without its label")
+    check(ax.text(screen.cell(products, "Produto", PRODUCT, "Impressos")) == str(sent), "Impressos")
+    screen.close(products, PRODUCT_WINDOW)
+
+
 def main():
     if len(sys.argv) != 3:
         print(__doc__, file=sys.stderr)
@@ -169,6 +290,9 @@ def main():
         try:
             screen = HostScreen(desktop, [host, "--module", module], cwd=work)
             typical_request(screen, printer)
+            keyboard_request(screen, printer)
+            failing_port(screen, work)
+            stopped_run(screen, printer)
             step("close the main window: the host ends by itself")
             status = screen.quit()
             check(status == 0, f"erp-host ended with status {status}")
