@@ -320,6 +320,20 @@ void DataGrid::keyPressEvent(QKeyEvent* event) {
     QTreeView::keyPressEvent(event);
 }
 
+// A tree moves Left from a record to its parent, the group's title row: in a
+// grid that row is no cell, and the operator means the column on the left.
+QModelIndex DataGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+    const QModelIndex current = currentIndex();
+    if (action != MoveLeft || !current.isValid() || !current.parent().isValid())
+        return QTreeView::moveCursor(action, modifiers);
+    for (int visual = header()->visualIndex(current.column()) - 1; visual >= 0; --visual) {
+        const int column = header()->logicalIndex(visual);
+        if (!isColumnHidden(column) && focusable(column))
+            return current.sibling(current.row(), column);
+    }
+    return current;
+}
+
 void DataGrid::drawRow(QPainter* painter, const QStyleOptionViewItem& option,
                        const QModelIndex& index) const {
     if (!m_grouped || !m_grouped->isGroupRow(index)) {

@@ -314,6 +314,25 @@ TEST_F(GridTest, PaintsCellsInTheColourTheHookGives) {
     EXPECT_EQ(picture.pixelColor(cell.left() + 2, cell.center().y()), QColor(Qt::yellow));
 }
 
+// In a grouped grid Left and Right go across a record's shown columns, as in a
+// flat one: Left does not climb to the group's title row, nor does it stop
+// at the hidden group column.
+TEST_F(GridTest, LeftAndRightGoAcrossARecordOfAGroupedGrid) {
+    grid.setGroupedBy("FAMILIA");
+    focusCell(2, 3); // "Peso" of the third record
+    formstest::pressKey(Qt::Key_Left);
+    EXPECT_EQ(grid.currentIndex().column(), 2);
+    EXPECT_EQ(grid.queryRow(grid.currentIndex()), 2) << "still the record, not its group";
+    formstest::pressKey(Qt::Key_Left); // over the hidden "Família"
+    EXPECT_EQ(grid.currentIndex().column(), 0);
+    EXPECT_EQ(grid.queryRow(grid.currentIndex()), 2);
+    formstest::pressKey(Qt::Key_Left); // the first column: it stays
+    EXPECT_EQ(grid.currentIndex().column(), 0);
+    EXPECT_EQ(grid.queryRow(grid.currentIndex()), 2);
+    formstest::pressKey(Qt::Key_Right);
+    EXPECT_EQ(grid.currentIndex().column(), 2);
+}
+
 // The title row of a group is drawn across the shown columns whichever column
 // the rows are grouped by, the first one (hidden as every group column) too.
 TEST_F(GridTest, PaintsEachGroupsTitleAcrossTheShownColumns) {
