@@ -7,38 +7,27 @@
 
 namespace bench {
 
-void PlainConnection::ResultDeleter::operator()(pg_result* r) const {
-    PQclear(r);
-}
-
-PlainConnection::PlainConnection(const QString& conninfo) {
-    m_conn = PQconnectdb(conninfo.toUtf8().constData());
-    if (!m_conn || PQstatus(m_conn) != CONNECTION_OK) {
-        const std::string message = m_conn ? PQerrorMessage(m_conn) : "out of memory";
-        if (m_conn)
-            PQfinish(m_conn);
-        throw std::runtime_error("cannot connect: " + message);
-    }
-    PQsetClientEncoding(m_conn, "UTF8");
+PlainConnection::PlainConnection(const QString& conninfo)
+    : m_conn(data::ownedConnection(PQconnectdb(conninfo.toUtf8().constData()))) {
+    if (!m_conn || PQstatus(m_conn.get()) != CONNECTION_OK)
+        throw std::runtime_error(std::string("cannot connect: ") +
+                                 (m_conn ? PQerrorMessage(m_conn.get()) : "out of memory"));
+    PQsetClientEncoding(m_conn.get(), "UTF8");
     PQsetNoticeProcessor(
-        m_conn, [](void*, const char*) {}, nullptr);
+        m_conn.get(), [](void*, const char*) {}, nullptr);
 }
 
-PlainConnection::~PlainConnection() {
-    PQfinish(m_conn);
-}
-
-std::unique_ptr<pg_result, PlainConnection::ResultDeleter>
-PlainConnection::run(const QByteArray& sql, const std::vector<std::optional<QByteArray>>& params) {
+data::ResultHandle PlainConnection::run(const QByteArray& sql,
+                                        const std::vector<std::optional<QByteArray>>& params) {
     std::vector<const char*> values;
     for (const auto& p : params)
         values.push_back(p ? p->constData() : nullptr);
-    std::unique_ptr<pg_result, ResultDeleter> r(PQexecParams(m_conn, sql.constData(),
-                                                             static_cast<int>(values.size()), nullptr,
-                                                             values.data(), nullptr, nullptr, 0));
+    data::ResultHandle r(PQexecParams(m_conn.get(), sql.constData(), static_cast<int>(values.size()), nullptr,
+                                      values.data(), nullptr, nullptr, 0));
     const ExecStatusType status = PQresultStatus(r.get());
     if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK)
-        throw std::runtime_error(std::string(PQerrorMessage(m_conn)) + " in: " + sql.left(200).toStdString());
+        throw std::runtime_error(std::string(PQerrorMessage(m_conn.get())) +
+                                 " in: " + sql.left(200).toStdString());
     return r;
 }
 

@@ -4,15 +4,13 @@
 // measured against, and the benchmark's own setup statements. The server's
 // notices (a COMMIT replayed without its BEGIN) are not printed.
 
+#include "data/PgHandles.h"
+
 #include <QByteArray>
 #include <QString>
 
-#include <memory>
 #include <optional>
 #include <vector>
-
-struct pg_conn;
-struct pg_result;
 
 namespace bench {
 
@@ -20,7 +18,6 @@ class PlainConnection {
 public:
     // Raises std::runtime_error when the login fails.
     explicit PlainConnection(const QString& conninfo);
-    ~PlainConnection();
     PlainConnection(const PlainConnection&) = delete;
     PlainConnection& operator=(const PlainConnection&) = delete;
 
@@ -32,16 +29,12 @@ public:
     // enabled, the national settings and the company selected.
     void openOperatorSession(const QString& rolePassword, int company);
 
-    pg_conn* handle() const { return m_conn; }
+    pg_conn* handle() const { return m_conn.get(); }
 
 private:
-    struct ResultDeleter {
-        void operator()(pg_result* r) const;
-    };
-    std::unique_ptr<pg_result, ResultDeleter> run(const QByteArray& sql,
-                                                  const std::vector<std::optional<QByteArray>>& params);
+    data::ResultHandle run(const QByteArray& sql, const std::vector<std::optional<QByteArray>>& params);
 
-    pg_conn* m_conn = nullptr;
+    data::ConnectionHandle m_conn;
 };
 
 } // namespace bench

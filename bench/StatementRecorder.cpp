@@ -64,16 +64,15 @@ double replay(PlainConnection& connection, const std::vector<data::SentStatement
                 values.push_back(v ? v->constData() : nullptr);
                 lengths.push_back(v ? static_cast<int>(v->size()) : 0);
             }
-            PGresult* r =
-                PQexecParams(connection.handle(), s.text.constData(), static_cast<int>(values.size()),
-                             s.types.data(), values.data(), lengths.data(), s.formats.data(), 0);
-            const ExecStatusType status = PQresultStatus(r);
+            const data::ResultHandle r(PQexecParams(connection.handle(), s.text.constData(),
+                                                    static_cast<int>(values.size()), s.types.data(),
+                                                    values.data(), lengths.data(), s.formats.data(), 0));
+            const ExecStatusType status = PQresultStatus(r.get());
             if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
                 if (errors++ == 0)
                     qWarning("floor: %s in %s", PQerrorMessage(connection.handle()),
                              s.text.left(120).constData());
             }
-            PQclear(r);
         }
         if (!writeLabel(path, labelBytes))
             ++errors;

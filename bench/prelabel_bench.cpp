@@ -238,11 +238,11 @@ void resumo(const BenchServer& servidor, int repeticoes) {
         }
         QElapsedTimer relogio;
         relogio.start();
-        PGresult* r = PQexecParams(conexao.handle(), s.text.constData(), static_cast<int>(valores.size()),
-                                   s.types.data(), valores.data(), tamanhos.data(), s.formats.data(), 0);
-        if (PQresultStatus(r) != PGRES_TUPLES_OK)
+        const data::ResultHandle r(PQexecParams(conexao.handle(), s.text.constData(),
+                                                static_cast<int>(valores.size()), s.types.data(),
+                                                valores.data(), tamanhos.data(), s.formats.data(), 0));
+        if (PQresultStatus(r.get()) != PGRES_TUPLES_OK)
             throw std::runtime_error(PQerrorMessage(conexao.handle()));
-        PQclear(r);
         if (i > 0)
             peloLibpq.push_back(static_cast<double>(relogio.nsecsElapsed()) / 1e6);
     }

@@ -8,33 +8,26 @@
 
 namespace host {
 
-HostSession::HostSession(const QString& conninfo) {
-    m_conn = PQconnectdb(conninfo.toUtf8().constData());
-    if (!m_conn || PQstatus(m_conn) != CONNECTION_OK) {
-        const QString message =
-            m_conn ? QString::fromUtf8(PQerrorMessage(m_conn)).trimmed() : QStringLiteral("out of memory");
-        PQfinish(m_conn);
-        m_conn = nullptr;
-        throw HostError(QStringLiteral("could not connect to the database: ") + message);
-    }
-    PQsetClientEncoding(m_conn, "UTF8");
-}
-
-HostSession::~HostSession() {
-    PQfinish(m_conn);
+HostSession::HostSession(const QString& conninfo)
+    : m_conn(data::ownedConnection(PQconnectdb(conninfo.toUtf8().constData()))) {
+    if (!m_conn || PQstatus(m_conn.get()) != CONNECTION_OK)
+        throw HostError(QStringLiteral("could not connect to the database: ") +
+                        (m_conn ? QString::fromUtf8(PQerrorMessage(m_conn.get())).trimmed()
+                                : QStringLiteral("out of memory")));
+    PQsetClientEncoding(m_conn.get(), "UTF8");
 }
 
 void HostSession::exec(const char* sql, const QList<QByteArray>& params) {
     std::vector<const char*> values;
     for (const QByteArray& p : params)
         values.push_back(p.constData());
-    PGresult* r = PQexecParams(m_conn, sql, static_cast<int>(values.size()), nullptr, values.data(), nullptr,
-                               nullptr, 0);
-    const ExecStatusType status = PQresultStatus(r);
-    const QString message = QString::fromUtf8(PQresultErrorMessage(r)).trimmed();
-    PQclear(r);
-    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK)
-        throw HostError(message.isEmpty() ? QString::fromUtf8(PQerrorMessage(m_conn)).trimmed() : message);
+    const data::ResultHandle r(PQexecParams(m_conn.get(), sql, static_cast<int>(values.size()), nullptr,
+                                            values.data(), nullptr, nullptr, 0));
+    const ExecStatusType status = PQresultStatus(r.get());
+    if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK)
+        return;
+    const QString message = QString::fromUtf8(PQresultErrorMessage(r.get())).trimmed();
+    throw HostError(message.isEmpty() ? QString::fromUtf8(PQerrorMessage(m_conn.get())).trimmed() : message);
 }
 
 void HostSession::enableRole(const QString& password) {
@@ -51,9 +44,9 @@ void HostSession::selectCompany(const QString& company) {
 
 QList<SessionRow> HostSession::sessionParameters(const HostOptions& options) const {
     return {
-        {QStringLiteral("SERVER NAME"), QString::fromUtf8(PQhost(m_conn))},
-        {QStringLiteral("DATABASE NAME"), QString::fromUtf8(PQdb(m_conn))},
-        {QStringLiteral("USER NAME"), QString::fromUtf8(PQuser(m_conn))},
+        {QStringLiteral("SERVER NAME"), QString::fromUtf8(PQhost(m_conn.get()))},
+        {QStringLiteral("DATABASE NAME"), QString::fromUtf8(PQdb(m_conn.get()))},
+        {QStringLiteral("USER NAME"), QString::fromUtf8(PQuser(m_conn.get()))},
         {QStringLiteral("LANGUAGE"), options.language},
         {QStringLiteral("DEFAULT COMPANY"), options.company},
     };

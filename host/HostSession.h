@@ -1,12 +1,12 @@
 #pragma once
 
+#include "data/PgHandles.h"
+
 #include <QList>
 #include <QPair>
 #include <QString>
 
 #include <stdexcept>
-
-struct pg_conn;
 
 namespace host {
 
@@ -24,11 +24,10 @@ class HostSession {
 public:
     // Connects with a libpq connection string (empty: the PG* environment).
     explicit HostSession(const QString& conninfo);
-    ~HostSession();
     HostSession(const HostSession&) = delete;
     HostSession& operator=(const HostSession&) = delete;
 
-    pg_conn* connection() const { return m_conn; }
+    pg_conn* connection() const { return m_conn.get(); }
 
     // The main program works with the application role enabled; the module
     // adopts the session as it is and never enables it itself.
@@ -43,7 +42,7 @@ public:
 
 private:
     void exec(const char* sql, const QList<QByteArray>& params);
-    pg_conn* m_conn = nullptr;
+    data::ConnectionHandle m_conn;
 };
 
 } // namespace host

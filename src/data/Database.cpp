@@ -8,7 +8,6 @@
 
 #include <libpq-fe.h>
 
-#include <memory>
 #include <vector>
 
 namespace data {
@@ -24,11 +23,6 @@ std::vector<Database*>& registry() {
     static std::vector<Database*> r;
     return r;
 }
-
-struct ResultDeleter {
-    void operator()(PGresult* r) const { PQclear(r); }
-};
-using ResultPtr = std::unique_ptr<PGresult, ResultDeleter>;
 
 QString field(const PGresult* r, int code) {
     const char* v = r ? PQresultErrorField(r, code) : nullptr;
@@ -56,6 +50,20 @@ QString libpqKeyword(const QString& name) {
     return known.contains(lower) ? lower : QString();
 }
 
+Row readRow(const PGresult* result, int row, const std::vector<FieldInfo>& fields,
+            const DateTextFormat& dates) {
+    Row line;
+    line.reserve(fields.size());
+    for (int c = 0; c < static_cast<int>(fields.size()); ++c) {
+        if (PQgetisnull(result, row, c))
+            line.emplace_back();
+        else
+            line.push_back(
+                fromPgText(fields[c], PQgetvalue(result, row, c), PQgetlength(result, row, c), dates));
+    }
+    return line;
+}
+
 } // namespace
 
 Database::Database(const QString& name) : m_name(name) {
@@ -69,8 +77,6 @@ Database::~Database() {
         std::lock_guard g(registryMutex());
         std::erase(registry(), this);
     }
-    if (m_owned && m_conn)
-        PQfinish(m_conn);
 }
 
 Database* Database::find(const QString& name) {
@@ -115,34 +121,26 @@ QString Database::param(const QString& name) const {
 
 void Database::adopt(pg_conn* conn) {
     auto g = lock();
-    if (m_conn && m_owned)
-        PQfinish(m_conn);
-    m_conn = conn;
-    m_owned = false;
+    m_conn = adoptedConnection(conn);
     m_inTransaction = false;
     m_sessionPending = false;
     m_hostEncoding.clear();
     // Texts travel as UTF-8. The session is the host's: what is changed here
     // is given back on release. Date-times are read in whatever DateStyle the
     // host uses, so that setting is left alone.
-    if (m_conn && PQclientEncoding(m_conn) != pg_char_to_encoding("UTF8")) {
-        m_hostEncoding = pg_encoding_to_char(PQclientEncoding(m_conn));
-        PQsetClientEncoding(m_conn, "UTF8");
+    if (conn && PQclientEncoding(conn) != pg_char_to_encoding("UTF8")) {
+        m_hostEncoding = pg_encoding_to_char(PQclientEncoding(conn));
+        PQsetClientEncoding(conn, "UTF8");
     }
 }
 
 pg_conn* Database::release() {
     auto g = lock();
-    pg_conn* c = m_conn;
-    if (m_owned && c) {
-        PQfinish(c);
-        c = nullptr;
-    }
+    pg_conn* c = ownsConnection() ? nullptr : m_conn.release();
+    m_conn.reset();
     if (c && !m_hostEncoding.isEmpty() && PQstatus(c) == CONNECTION_OK)
         PQsetClientEncoding(c, m_hostEncoding.constData());
     m_hostEncoding.clear();
-    m_conn = nullptr;
-    m_owned = false;
     m_inTransaction = false;
     m_sessionPending = false;
     return c;
@@ -170,17 +168,12 @@ void Database::open() {
     }
     k.push_back(nullptr);
     v.push_back(nullptr);
-    PGconn* conn = PQconnectdbParams(k.data(), v.data(), 0);
-    if (!conn || PQstatus(conn) != CONNECTION_OK) {
-        const QString msg =
-            conn ? QString::fromUtf8(PQerrorMessage(conn)).trimmed() : QStringLiteral("out of memory");
-        if (conn)
-            PQfinish(conn);
-        throw DbError(QStringLiteral("08001"), msg, {}, true);
-    }
-    PQsetClientEncoding(conn, "UTF8");
-    m_conn = conn;
-    m_owned = true;
+    ConnectionHandle conn = ownedConnection(PQconnectdbParams(k.data(), v.data(), 0));
+    if (!conn || PQstatus(conn.get()) != CONNECTION_OK)
+        throw DbError(QStringLiteral("08001"), conn ? QString::fromUtf8(PQerrorMessage(conn.get())).trimmed()
+                                                    : QStringLiteral("out of memory"));
+    PQsetClientEncoding(conn.get(), "UTF8");
+    m_conn = std::move(conn);
     if (m_afterConnect) {
         try {
             m_afterConnect(*this);
@@ -194,10 +187,7 @@ void Database::open() {
 void Database::close() {
     closeDatasets();
     auto g = lock();
-    if (m_conn && m_owned)
-        PQfinish(m_conn);
-    m_conn = nullptr;
-    m_owned = false;
+    m_conn.reset();
     m_inTransaction = false;
     m_sessionPending = false;
 }
@@ -211,7 +201,7 @@ bool Database::isConnected() const {
 
 bool Database::sessionLost() const {
     std::lock_guard g(m_mutex);
-    return m_conn && PQstatus(m_conn) == CONNECTION_BAD;
+    return m_conn && PQstatus(m_conn.get()) == CONNECTION_BAD;
 }
 
 void Database::registerDataset(Query* q) {
@@ -248,11 +238,13 @@ void Database::closeDatasetsOf(const std::thread::id* thread) {
     }
 }
 
-void Database::raiseFromConnection(const QString& fallback) {
-    const bool lost = !m_conn || PQstatus(m_conn) == CONNECTION_BAD;
-    const QString msg = m_conn ? QString::fromUtf8(PQerrorMessage(m_conn)).trimmed() : fallback;
-    throw DbError(lost ? QStringLiteral("08006") : QStringLiteral("XX000"), msg.isEmpty() ? fallback : msg,
-                  {}, lost);
+// libpq's own failures name no SQLSTATE; a connection found gone is given
+// the class 08 one.
+void Database::raiseFromConnection(const QString& fallback, const QByteArray& sql) {
+    const bool lost = !m_conn || PQstatus(m_conn.get()) == CONNECTION_BAD;
+    const QString msg = m_conn ? QString::fromUtf8(PQerrorMessage(m_conn.get())).trimmed() : fallback;
+    throw DbError(lost ? QStringLiteral("08006") : QString(), msg.isEmpty() ? fallback : msg, {},
+                  QString::fromUtf8(sql), lost);
 }
 
 // Under the statement lock. A failure leaves the session pending, so the next
@@ -260,19 +252,18 @@ void Database::raiseFromConnection(const QString& fallback) {
 void Database::restoreLostSession() {
     if (!m_conn || m_inTransaction || m_restoring)
         return;
-    if (PQstatus(m_conn) == CONNECTION_BAD) {
-        PQreset(m_conn);
-        if (PQstatus(m_conn) != CONNECTION_OK)
+    if (PQstatus(m_conn.get()) == CONNECTION_BAD) {
+        PQreset(m_conn.get());
+        if (PQstatus(m_conn.get()) != CONNECTION_OK)
             throw DbError(
                 QStringLiteral("08006"),
                 QStringLiteral("The connection to the server was lost and could not be opened again: %1")
-                    .arg(QString::fromUtf8(PQerrorMessage(m_conn)).trimmed()),
-                {}, true);
+                    .arg(QString::fromUtf8(PQerrorMessage(m_conn.get())).trimmed()));
         m_sessionPending = true;
     }
     if (!m_sessionPending)
         return;
-    PQsetClientEncoding(m_conn, "UTF8");
+    PQsetClientEncoding(m_conn.get(), "UTF8");
     m_restoring = true;
     try {
         if (m_afterConnect)
@@ -297,7 +288,7 @@ FieldKind Database::kindOf(unsigned oid) {
         "SELECT coalesce(b.typcategory, t.typcategory), coalesce(b.oid, t.oid) "
         "FROM pg_type t LEFT JOIN pg_type b ON b.oid = t.typbasetype WHERE t.oid = $1::oid";
     detail::noteStatement(sql, 1, nullptr, values, nullptr, nullptr);
-    ResultPtr r(PQexecParams(m_conn, sql, 1, nullptr, values, nullptr, nullptr, 0));
+    ResultHandle r(PQexecParams(m_conn.get(), sql, 1, nullptr, values, nullptr, nullptr, 0));
     FieldKind kind = FieldKind::Other;
     if (PQresultStatus(r.get()) == PGRES_TUPLES_OK && PQntuples(r.get()) == 1) {
         const unsigned base = QByteArray(PQgetvalue(r.get(), 0, 1)).toUInt();
@@ -382,83 +373,86 @@ ResultTable Database::execute(const QByteArray& sql, const std::vector<Param>& p
 ResultTable Database::execute(const QByteArray& sql, const std::vector<Param>& params, int lockTimeoutMs) {
     auto g = lock();
     if (!m_conn)
-        throw DbError(QStringLiteral("08003"), QStringLiteral("Database '%1' is not connected").arg(m_name),
-                      {}, true);
+        throw DbError(QStringLiteral("08003"), QStringLiteral("Database '%1' is not connected").arg(m_name));
     restoreLostSession();
-
     const Bound bound(params);
-    ResultPtr r;
-    if (lockTimeoutMs > 0) {
-        r.reset(sendWithLockTimeout(sql, bound, lockTimeoutMs));
-    } else {
-        detail::noteStatement(sql.constData(), bound.count(), bound.types.data(), bound.values.data(),
-                              bound.lengths.data(), bound.formats.data());
-        r.reset(PQexecParams(m_conn, sql.constData(), bound.count(), bound.types.data(), bound.values.data(),
-                             bound.lengths.data(), bound.formats.data(), 0));
-    }
-    if (!r)
-        raiseFromConnection(QStringLiteral("no result from the server"));
-    const ExecStatusType status = PQresultStatus(r.get());
-    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK && status != PGRES_EMPTY_QUERY)
-        raiseFromResult(r.get());
+    const ResultHandle r =
+        lockTimeoutMs > 0 ? sendWithLockTimeout(sql, bound, lockTimeoutMs) : send(sql, bound);
+    raiseIfFailed(r.get(), sql);
     return toTable(r.get(), sql);
+}
+
+ResultHandle Database::send(const QByteArray& sql, const Bound& bound) {
+    detail::noteStatement(sql.constData(), bound.count(), bound.types.data(), bound.values.data(),
+                          bound.lengths.data(), bound.formats.data());
+    ResultHandle r(PQexecParams(m_conn.get(), sql.constData(), bound.count(), bound.types.data(),
+                                bound.values.data(), bound.lengths.data(), bound.formats.data(), 0));
+    if (!r)
+        raiseFromConnection(QStringLiteral("no result from the server"), sql);
+    return r;
 }
 
 // The limit and the statement go in one pipeline, so the limit costs no round
 // trip of its own. Up to the pipeline's sync both run in one transaction: the
 // open Transaction, or else one of their own that the sync commits (or rolls
 // back, with the statement's error) and that takes the limit with it.
-pg_result* Database::sendWithLockTimeout(const QByteArray& sql, const Bound& bound, int lockTimeoutMs) {
+ResultHandle Database::sendWithLockTimeout(const QByteArray& sql, const Bound& bound, int lockTimeoutMs) {
     static const char* const kLimit = "SELECT set_config('lock_timeout', $1, true)";
     const QByteArray limit = QByteArray::number(lockTimeoutMs) + "ms";
     const char* const limitValues[] = {limit.constData()};
-    if (PQenterPipelineMode(m_conn) != 1)
-        raiseFromConnection(QStringLiteral("could not enter pipeline mode"));
+    if (PQenterPipelineMode(m_conn.get()) != 1)
+        raiseFromConnection(QStringLiteral("could not enter pipeline mode"), sql);
     detail::noteStatement(kLimit, 1, nullptr, limitValues, nullptr, nullptr);
     detail::noteStatement(sql.constData(), bound.count(), bound.types.data(), bound.values.data(),
                           bound.lengths.data(), bound.formats.data());
     const bool sent =
-        PQsendQueryParams(m_conn, kLimit, 1, nullptr, limitValues, nullptr, nullptr, 0) == 1 &&
-        PQsendQueryParams(m_conn, sql.constData(), bound.count(), bound.types.data(), bound.values.data(),
-                          bound.lengths.data(), bound.formats.data(), 0) == 1 &&
-        PQpipelineSync(m_conn) == 1;
+        PQsendQueryParams(m_conn.get(), kLimit, 1, nullptr, limitValues, nullptr, nullptr, 0) == 1 &&
+        PQsendQueryParams(m_conn.get(), sql.constData(), bound.count(), bound.types.data(),
+                          bound.values.data(), bound.lengths.data(), bound.formats.data(), 0) == 1 &&
+        PQpipelineSync(m_conn.get()) == 1;
     // Each statement's results end with a null; the sync's is one result.
     // The statement's first result is its outcome, or the limit's when that
     // failed (the statement is then skipped).
     const auto firstResult = [this] {
-        ResultPtr first;
-        while (PGresult* r = PQgetResult(m_conn))
+        ResultHandle first;
+        for (ResultHandle r(PQgetResult(m_conn.get())); r; r.reset(PQgetResult(m_conn.get())))
             if (!first)
-                first.reset(r);
-            else
-                PQclear(r);
+                first = std::move(r);
         return first;
     };
-    ResultPtr limitResult, result;
+    ResultHandle limitResult, result;
     if (sent) {
         limitResult = firstResult();
         result = firstResult();
-        ResultPtr sync(PQgetResult(m_conn));
+        ResultHandle sync(PQgetResult(m_conn.get()));
     }
     // A connection the server ended leaves the mode with its reset.
-    if (PQexitPipelineMode(m_conn) != 1 || !sent)
-        raiseFromConnection(QStringLiteral("the statement could not be sent"));
+    if (PQexitPipelineMode(m_conn.get()) != 1 || !sent)
+        raiseFromConnection(QStringLiteral("the statement could not be sent"), sql);
     if (limitResult && PQresultStatus(limitResult.get()) != PGRES_TUPLES_OK)
-        raiseFromResult(limitResult.get());
-    return result.release();
+        raiseFromResult(limitResult.get(), kLimit);
+    if (!result)
+        raiseFromConnection(QStringLiteral("no result from the server"), sql);
+    return result;
 }
 
-[[noreturn]] void Database::raiseFromResult(const pg_result* result) {
-    const bool lost = PQstatus(m_conn) == CONNECTION_BAD;
+void Database::raiseIfFailed(const pg_result* result, const QByteArray& sql) {
+    const ExecStatusType status = PQresultStatus(result);
+    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK && status != PGRES_EMPTY_QUERY)
+        raiseFromResult(result, sql);
+}
+
+[[noreturn]] void Database::raiseFromResult(const pg_result* result, const QByteArray& sql) {
+    const bool lost = PQstatus(m_conn.get()) == CONNECTION_BAD;
     QString state = field(result, PG_DIAG_SQLSTATE);
     QString message = field(result, PG_DIAG_MESSAGE_PRIMARY);
     if (message.isEmpty())
         message = QString::fromUtf8(PQresultErrorMessage(result)).trimmed();
     if (message.isEmpty())
-        message = QString::fromUtf8(PQerrorMessage(m_conn)).trimmed();
-    if (state.isEmpty())
-        state = lost ? QStringLiteral("08006") : QStringLiteral("XX000");
-    throw DbError(state, message, field(result, PG_DIAG_MESSAGE_DETAIL), lost);
+        message = QString::fromUtf8(PQerrorMessage(m_conn.get())).trimmed();
+    if (state.isEmpty() && lost)
+        state = QStringLiteral("08006");
+    throw DbError(state, message, field(result, PG_DIAG_MESSAGE_DETAIL), QString::fromUtf8(sql), lost);
 }
 
 ResultTable Database::toTable(const pg_result* result, const QByteArray& sql) {
@@ -466,25 +460,14 @@ ResultTable Database::toTable(const pg_result* result, const QByteArray& sql) {
     out.rowsAffected = QByteArray(PQcmdTuples(const_cast<PGresult*>(result))).toLongLong();
     if (PQresultStatus(result) != PGRES_TUPLES_OK)
         return out;
-    const DateTextFormat dates = DateTextFormat::fromServer(PQparameterStatus(m_conn, "DateStyle"),
-                                                            PQparameterStatus(m_conn, "TimeZone"));
+    const DateTextFormat dates = DateTextFormat::fromServer(PQparameterStatus(m_conn.get(), "DateStyle"),
+                                                            PQparameterStatus(m_conn.get(), "TimeZone"));
     out.hasRows = true;
-    const int nf = PQnfields(result);
     out.fields = resultFields(result, sql);
     const int nr = PQntuples(result);
     out.rows.reserve(nr);
-    for (int row = 0; row < nr; ++row) {
-        Row line;
-        line.reserve(nf);
-        for (int c = 0; c < nf; ++c) {
-            if (PQgetisnull(result, row, c))
-                line.emplace_back();
-            else
-                line.push_back(fromPgText(out.fields[c], PQgetvalue(result, row, c),
-                                          PQgetlength(result, row, c), dates));
-        }
-        out.rows.push_back(std::move(line));
-    }
+    for (int row = 0; row < nr; ++row)
+        out.rows.push_back(readRow(result, row, out.fields, dates));
     return out;
 }
 

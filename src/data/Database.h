@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/PgHandles.h"
 #include "data/Types.h"
 
 #include <QHash>
@@ -11,9 +12,6 @@
 #include <map>
 #include <mutex>
 #include <thread>
-
-struct pg_conn;
-struct pg_result;
 
 namespace data {
 
@@ -68,7 +66,7 @@ public:
     bool isConnected() const;
     // The server has ended the session (a statement found it gone).
     bool sessionLost() const;
-    bool ownsConnection() const { return m_owned; }
+    bool ownsConnection() const { return m_conn && m_conn.get_deleter().owned; }
 
     // Closes every query of this Database that the calling thread opened (used
     // when the connection is swapped). Queries of other threads are left open:
@@ -98,18 +96,19 @@ private:
     void unregisterDataset(Query* q);
     FieldKind kindOf(unsigned oid);
     std::vector<FieldInfo> resultFields(const pg_result* result, const QByteArray& sql);
-    [[noreturn]] void raiseFromConnection(const QString& fallback);
-    [[noreturn]] void raiseFromResult(const pg_result* result);
+    [[noreturn]] void raiseFromConnection(const QString& fallback, const QByteArray& sql);
+    [[noreturn]] void raiseFromResult(const pg_result* result, const QByteArray& sql);
+    void raiseIfFailed(const pg_result* result, const QByteArray& sql);
     struct Bound;
-    pg_result* sendWithLockTimeout(const QByteArray& sql, const Bound& bound, int lockTimeoutMs);
+    ResultHandle send(const QByteArray& sql, const Bound& bound);
+    ResultHandle sendWithLockTimeout(const QByteArray& sql, const Bound& bound, int lockTimeoutMs);
     ResultTable toTable(const pg_result* result, const QByteArray& sql);
     void restoreLostSession();
 
     QString m_name;
     QStringList m_params;
     std::function<void(Database&)> m_afterConnect;
-    pg_conn* m_conn = nullptr;
-    bool m_owned = false;
+    ConnectionHandle m_conn;
     bool m_inTransaction = false;
     bool m_sessionPending = false; // opened anew, its after-connect handler not yet run
     bool m_restoring = false;

@@ -8,11 +8,20 @@ namespace data {
 
 // The one failure type of the data layer. Its text carries the SQLSTATE and
 // the server's message ("SQLSTATE 23505: duplicate key ..."), which is what
-// the server-side error catalogue matches its patterns against.
+// the server-side error catalogue matches its patterns against. Failures
+// libpq finds on its own side (a send that failed) carry no SQLSTATE, or the
+// class 08 one when the connection is gone.
 class DbError : public std::runtime_error {
 public:
+    // What callers act on, read once from the SQLSTATE.
+    enum class Kind { ConnectionLost, LockTimeout, UniqueViolation, Serialization, Other };
+
+    // The statement is the text sent, with $n in place of its values, so
+    // that it may be logged without the values it bound. A session the
+    // client found ended is a lost connection whatever the state says (a
+    // server that ends an idle session names the timeout, not the loss).
     DbError(const QString& sqlState, const QString& message, const QString& detail = {},
-            bool connectionLost = false);
+            const QString& statement = {}, bool sessionEnded = false);
 
     // An error raised by the layer itself (no server involved).
     static DbError local(const QString& message);
@@ -21,25 +30,28 @@ public:
     static DbError rowChanged(long long rowsAffected);
 
     const QString& sqlState() const { return m_sqlState; }
-    const QString& serverMessage() const { return m_message; }
+    Kind kind() const { return m_kind; }
     const QString& detail() const { return m_detail; }
-    bool isConnectionLost() const { return m_connectionLost; }
+    const QString& statement() const { return m_statement; }
+    bool isConnectionLost() const { return m_kind == Kind::ConnectionLost; }
     bool isRowChanged() const { return m_rowChanged; }
     QString text() const { return QString::fromUtf8(what()); }
 
+    // The kind of an SQLSTATE and the message that came with it: libpq's
+    // own words for a connection gone tell it when no SQLSTATE reached it.
+    static Kind kindOf(const QString& sqlState, const QString& message = {});
     // Whether an error text, as this class composes it, tells of a session
-    // the server or the network ended (SQLSTATE class 08, an operator's or a
-    // crash's shutdown, or libpq's own words for a connection gone), so that
-    // code holding only the text can tell the operator so.
+    // the server or the network ended, so that code holding only the text
+    // can tell the operator so.
     static bool tellsConnectionLost(const QString& text);
     // The server's (or libpq's) words of an error text, without the SQLSTATE.
     static QString serverText(const QString& text);
 
 private:
     QString m_sqlState;
-    QString m_message;
+    Kind m_kind;
     QString m_detail;
-    bool m_connectionLost;
+    QString m_statement;
     bool m_rowChanged = false;
 };
 

@@ -67,30 +67,32 @@ QByteArray numberLiteral(double v) {
     return QByteArray(buf, static_cast<int>(res.ptr - buf));
 }
 
-PgParam toPgParam(const Param& p) {
-    PgParam out;
-    ParamType type = p.type;
-    if (type == ParamType::Unknown) {
-        switch (p.value.type()) {
-        case Variant::Type::Number:
-            type = ParamType::Float;
-            break;
-        case Variant::Type::Integer:
-            type = ParamType::Integer;
-            break;
-        case Variant::Type::Text:
-            type = ParamType::String;
-            break;
-        case Variant::Type::DateTime:
-            type = ParamType::DateTime;
-            break;
-        case Variant::Type::Bytes:
-            type = ParamType::Blob;
-            break;
-        case Variant::Type::Null:
-            break;
-        }
+namespace {
+// A parameter bound without a type takes the type of its value.
+ParamType boundType(const Param& p) {
+    if (p.type != ParamType::Unknown)
+        return p.type;
+    switch (p.value.type()) {
+    case Variant::Type::Number:
+        return ParamType::Float;
+    case Variant::Type::Integer:
+        return ParamType::Integer;
+    case Variant::Type::Text:
+        return ParamType::String;
+    case Variant::Type::DateTime:
+        return ParamType::DateTime;
+    case Variant::Type::Bytes:
+        return ParamType::Blob;
+    case Variant::Type::Null:
+        break;
     }
+    return ParamType::Unknown;
+}
+
+// The type the server is told, and how the value travels. A text goes
+// untyped (oid 0), so the server reads it as whatever the statement needs.
+PgParam typedNull(ParamType type) {
+    PgParam out;
     switch (type) {
     case ParamType::Float:
         out.oid = kNumeric;
@@ -108,9 +110,34 @@ PgParam toPgParam(const Param& p) {
         break;
     case ParamType::String:
     case ParamType::Unknown:
-        out.oid = 0;
         break;
     }
+    return out;
+}
+
+QByteArray encoded(ParamType type, const Variant& value, const QString& text) {
+    switch (type) {
+    case ParamType::Float:
+        return numberLiteral(value.toDouble());
+    case ParamType::Integer:
+        return QByteArray::number(static_cast<qlonglong>(value.toInt64()));
+    case ParamType::Date:
+        return timestampText(value.toDateTime(), true);
+    case ParamType::DateTime:
+        return timestampText(value.toDateTime(), false);
+    case ParamType::Blob:
+        return value.toBytes();
+    case ParamType::String:
+    case ParamType::Unknown:
+        break;
+    }
+    return (value.type() == Variant::Type::Text ? text : value.toString()).toUtf8();
+}
+} // namespace
+
+PgParam toPgParam(const Param& p) {
+    const ParamType type = boundType(p);
+    PgParam out = typedNull(type);
     // libpq reads a text value up to its first NUL, so the server would
     // compare with the part before it; a NUL is dropped, as the quoting
     // routine drops it.
@@ -122,27 +149,7 @@ PgParam toPgParam(const Param& p) {
         return out;
     out.isNull = false;
     try {
-        switch (type) {
-        case ParamType::Float:
-            out.bytes = numberLiteral(p.value.toDouble());
-            break;
-        case ParamType::Integer:
-            out.bytes = QByteArray::number(static_cast<qlonglong>(p.value.toInt64()));
-            break;
-        case ParamType::Date:
-            out.bytes = timestampText(p.value.toDateTime(), true);
-            break;
-        case ParamType::DateTime:
-            out.bytes = timestampText(p.value.toDateTime(), false);
-            break;
-        case ParamType::Blob:
-            out.bytes = p.value.toBytes();
-            break;
-        case ParamType::String:
-        case ParamType::Unknown:
-            out.bytes = (isText ? text : p.value.toString()).toUtf8();
-            break;
-        }
+        out.bytes = encoded(type, p.value, text);
     } catch (const std::exception& e) {
         throw DbError::local(QStringLiteral("Parameter '%1': %2").arg(p.name, QString::fromUtf8(e.what())));
     }

@@ -39,11 +39,6 @@ void Query::setSql(const QStringList& lines) {
     reparse();
 }
 
-void Query::addSql(const QString& line) {
-    m_sql << line;
-    reparse();
-}
-
 void Query::reparse() {
     m_parsed = parsedSql(sqlText());
     // Values bound to names that survive the change are kept.
@@ -263,18 +258,6 @@ void Query::next() {
         scrolled();
     } else {
         m_eof = true;
-    }
-}
-
-void Query::prior() {
-    requireOpen();
-    postIfEditing();
-    if (m_current > 0) {
-        --m_current;
-        m_eof = false;
-        scrolled();
-    } else {
-        m_bof = true;
     }
 }
 
@@ -504,23 +487,6 @@ void Query::commitUpdates() {
         r.original = r.values;
         r.status = Record::Status::Unmodified;
     }
-}
-
-void Query::cancelUpdates() {
-    cancel();
-    std::vector<Record> kept;
-    for (Record& r : m_rows) {
-        if (r.status == Record::Status::Inserted)
-            continue;
-        r.values = r.original;
-        r.status = Record::Status::Unmodified;
-        kept.push_back(std::move(r));
-    }
-    for (Record& r : m_deleted)
-        kept.push_back(std::move(r));
-    m_deleted.clear();
-    m_rows = std::move(kept);
-    m_current = m_rows.empty() ? -1 : qMin(qMax(m_current, 0), recordCount() - 1);
 }
 
 } // namespace data

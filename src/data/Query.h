@@ -35,8 +35,6 @@ public:
     const QStringList& sql() const { return m_sql; }
     void setSql(const QStringList& lines);
     void setSql(const QString& text) { setSql(QStringList{text}); }
-    void addSql(const QString& line);
-    void clearSql() { setSql(QStringList{}); }
     QString sqlText() const { return m_sql.join(QLatin1Char('\n')); }
 
     // --- parameters, in order of first appearance
@@ -82,7 +80,6 @@ public:
     void first();
     void last();
     void next();
-    void prior();
     void moveTo(int row);
     bool locate(const QString& fieldName, const Variant& value);
     // Reorders the rows held in memory by one field (nulls first, numbers and
@@ -113,8 +110,6 @@ public:
     void applyUpdates();
     // Forgets the change log: the rows as they are become the unmodified rows.
     void commitUpdates();
-    // Drops the cached changes and restores the rows as they were read.
-    void cancelUpdates();
 
     // --- events (each may be empty)
     std::function<void(Query&)> afterOpen, afterClose, afterScroll, beforePost, afterPost, afterDelete,

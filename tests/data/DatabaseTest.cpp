@@ -29,6 +29,44 @@ TEST(Database, RegistryFindsNamesWithoutRegardToCase) {
     EXPECT_THROW(q.open(), DbError);
 }
 
+TEST(DbError, KindIsReadFromTheSqlState) {
+    using K = DbError::Kind;
+    const struct {
+        const char* state;
+        const char* message;
+        K kind;
+    } cases[] = {
+        {"08006", "server closed the connection unexpectedly", K::ConnectionLost},
+        {"08001", "could not connect", K::ConnectionLost},
+        {"08P01", "protocol violation", K::ConnectionLost},
+        {"57P01", "terminating connection due to administrator command", K::ConnectionLost},
+        {"57P02", "terminating connection due to crash of another server process", K::ConnectionLost},
+        {"57P03", "the database system is starting up", K::ConnectionLost},
+        {"57P04", "database dropped", K::Other},
+        {"", "server closed the connection unexpectedly", K::ConnectionLost},
+        {"", "no connection to the server", K::ConnectionLost},
+        {"55P03", "canceling statement due to lock timeout", K::LockTimeout},
+        {"55000", "object not in prerequisite state", K::Other},
+        {"23505", "duplicate key value violates unique constraint", K::UniqueViolation},
+        {"23503", "violates foreign key constraint", K::Other},
+        {"40001", "could not serialize access", K::Serialization},
+        {"40P01", "deadlock detected", K::Serialization},
+        {"22012", "division by zero", K::Other},
+        {"", "Database 'x' not found", K::Other},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.state) + " " + c.message);
+        const DbError e(c.state, c.message);
+        EXPECT_EQ(e.kind(), c.kind);
+        EXPECT_EQ(e.isConnectionLost(), c.kind == K::ConnectionLost);
+        EXPECT_EQ(DbError::tellsConnectionLost(e.text()), c.kind == K::ConnectionLost);
+    }
+    // A session the client found ended is lost whatever the server named.
+    EXPECT_EQ(
+        DbError("25P03", "terminating connection due to idle-in-transaction timeout", {}, {}, true).kind(),
+        K::ConnectionLost);
+}
+
 TEST(Database, ParameterListIsNameValueLines) {
     Database db("params");
     db.setParams(QStringLiteral("LANGUAGE=3\r\nDEFAULT COMPANY=12\r\n"));
@@ -38,7 +76,8 @@ TEST(Database, ParameterListIsNameValueLines) {
 }
 
 TEST(Database, AdoptsAndReleasesAForeignConnectionWithoutClosingIt) {
-    PGconn* conn = PQconnectdb("");
+    const ConnectionHandle host = ownedConnection(PQconnectdb(""));
+    PGconn* conn = host.get();
     ASSERT_EQ(PQstatus(conn), CONNECTION_OK);
     {
         Database db("data_base");
@@ -56,10 +95,24 @@ TEST(Database, AdoptsAndReleasesAForeignConnectionWithoutClosingIt) {
         // destroyed while adopted: the connection is not ours to close
     }
     EXPECT_EQ(PQstatus(conn), CONNECTION_OK);
-    PGresult* r = PQexec(conn, "SELECT 1");
-    EXPECT_EQ(PQresultStatus(r), PGRES_TUPLES_OK);
-    PQclear(r);
-    PQfinish(conn);
+    EXPECT_EQ(PQresultStatus(ResultHandle(PQexec(conn, "SELECT 1")).get()), PGRES_TUPLES_OK);
+}
+
+// The error names the statement as sent, its values bound apart, so that it
+// can be logged without them.
+TEST(Database, AnErrorCarriesTheStatementWithoutItsValues) {
+    auto db = testsupport::openPlainDatabase("data_base");
+    Query q;
+    q.setSql("SELECT 1 / 0, :senha::text AS s");
+    q.setParam("senha", "s3nh4-Secreta!");
+    try {
+        q.open();
+        FAIL() << "no error";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.sqlState(), "22012");
+        EXPECT_EQ(e.statement(), "SELECT 1 / 0, $1::text AS s");
+        EXPECT_FALSE(e.text().contains("s3nh4")) << e.text().toStdString();
+    }
 }
 
 TEST(Database, OwnLoginRunsTheAfterConnectHandlerAndFailsCleanly) {
@@ -145,17 +198,16 @@ TEST(Database, ClosingDatasetsLeavesThoseOfOtherThreadsAlone) {
 
 namespace {
 QByteArray hostSetting(PGconn* conn, const char* sql) {
-    PGresult* r = PQexec(conn, sql);
-    const QByteArray value = PQresultStatus(r) == PGRES_TUPLES_OK ? QByteArray(PQgetvalue(r, 0, 0)) : "?";
-    PQclear(r);
-    return value;
+    const ResultHandle r(PQexec(conn, sql));
+    return PQresultStatus(r.get()) == PGRES_TUPLES_OK ? QByteArray(PQgetvalue(r.get(), 0, 0)) : "?";
 }
 } // namespace
 
 // An adopted connection is the host's: its DateStyle stays whatever the host
 // chose, and every date-time is read right in each of the server's forms.
 TEST(Database, AnAdoptedConnectionReadsDateTimesInTheHostsDateStyleAndGivesItsSessionBack) {
-    PGconn* conn = PQconnectdb("");
+    const ConnectionHandle host = ownedConnection(PQconnectdb(""));
+    PGconn* conn = host.get();
     ASSERT_EQ(PQstatus(conn), CONNECTION_OK);
     ASSERT_EQ(PQsetClientEncoding(conn, "LATIN1"), 0);
     const QDateTime instant(QDate(2024, 3, 5), QTime(7, 8, 9), QTimeZone::utc());
@@ -189,13 +241,13 @@ TEST(Database, AnAdoptedConnectionReadsDateTimesInTheHostsDateStyleAndGivesItsSe
     }
     EXPECT_EQ(hostSetting(conn, "SHOW DateStyle"), "German, DMY");
     EXPECT_EQ(hostSetting(conn, "SHOW client_encoding"), "LATIN1");
-    PQfinish(conn);
 }
 
 // A thread holding the statement lock (inside a Transaction, for one) may be
 // swapping the connection: the answer waits for it.
 TEST(Database, IsConnectedWaitsForTheThreadThatHoldsTheConnection) {
-    PGconn* conn = PQconnectdb("");
+    const ConnectionHandle host = ownedConnection(PQconnectdb(""));
+    PGconn* conn = host.get();
     ASSERT_EQ(PQstatus(conn), CONNECTION_OK);
     Database db("data_base");
     db.adopt(conn);
@@ -212,7 +264,6 @@ TEST(Database, IsConnectedWaitsForTheThreadThatHoldsTheConnection) {
     asked.set_value();
     holder.join();
     EXPECT_FALSE(connected.get());
-    PQfinish(conn);
 }
 
 // A statement given a lock limit gives up on a row another session holds
@@ -242,7 +293,7 @@ TEST(Database, ALockLimitEndsTheWaitForAHeldRowAndLeavesTheSessionAsItWas) {
         try {
             statement();
         } catch (const DbError& e) {
-            return e.sqlState() == QLatin1String("55P03");
+            return e.kind() == DbError::Kind::LockTimeout;
         }
         return false;
     };

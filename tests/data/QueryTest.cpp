@@ -420,8 +420,12 @@ TEST_F(QueryTest, LostConnectionIsRecognisable) {
         }
         FAIL() << "the connection survived";
     } catch (const DbError& e) {
-        EXPECT_TRUE(e.isConnectionLost()) << e.text().toStdString();
+        EXPECT_EQ(e.kind(), DbError::Kind::ConnectionLost) << e.text().toStdString();
         EXPECT_FALSE(e.text().isEmpty());
+        // libpq's own finding is no error of the server's
+        EXPECT_NE(e.sqlState(), "XX000");
+        EXPECT_FALSE(e.text().contains("XX000")) << e.text().toStdString();
+        EXPECT_EQ(e.statement(), "SELECT 1");
     }
 }
 

@@ -11,11 +11,11 @@ using namespace host;
 
 namespace {
 QList<QStringList> sessionRows(pg_conn* c) {
-    PGresult* r = PQexec(c, "SELECT name, c_value, n_value FROM torel.torel_session ORDER BY n_value");
+    const data::ResultHandle r(
+        PQexec(c, "SELECT name, c_value, n_value FROM torel.torel_session ORDER BY n_value"));
     QList<QStringList> rows;
-    for (int i = 0; i < PQntuples(r); ++i)
-        rows << QStringList{PQgetvalue(r, i, 0), PQgetvalue(r, i, 1), PQgetvalue(r, i, 2)};
-    PQclear(r);
+    for (int i = 0; i < PQntuples(r.get()); ++i)
+        rows << QStringList{PQgetvalue(r.get(), i, 0), PQgetvalue(r.get(), i, 1), PQgetvalue(r.get(), i, 2)};
     return rows;
 }
 } // namespace
