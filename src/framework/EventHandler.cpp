@@ -1,7 +1,7 @@
 #include "framework/EventHandler.h"
 
 #include "data/DbError.h"
-#include "framework/SilentAbort.h"
+#include "core/SilentAbort.h"
 #include "messages/Dialogs.h"
 
 #include <QCoreApplication>

@@ -10,7 +10,7 @@
 #include "framework/CriterionLiterals.h"
 #include "framework/EventHandler.h"
 #include "framework/ModalRun.h"
-#include "framework/SilentAbort.h"
+#include "core/SilentAbort.h"
 #include "framework/WaitCursor.h"
 #include "messages/Dialogs.h"
 

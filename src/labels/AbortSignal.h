@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/SilentAbort.h"
+#include "core/SilentAbort.h"
 
 namespace labels {
 

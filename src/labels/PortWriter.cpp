@@ -4,7 +4,6 @@
 #include "labels/Mensagens.h"
 #include "labels/NetworkPortWriter.h"
 #include "labels/PrinterSystem.h"
-#include "labels/TextDeviceWriter.h"
 #include "session/ModuleSettings.h"
 
 #include <mutex>
@@ -14,6 +13,19 @@ namespace labels {
 namespace {
 std::mutex g_factoryMutex;
 PortWriterFactory g_factory;
+// Made on first use: a program may install its writer while its statics are
+// still being initialised.
+TextDeviceWriterFactory& textDeviceFactory() {
+    static TextDeviceWriterFactory factory;
+    return factory;
+}
+
+// A copy taken under the lock, so that a writer is made without holding it.
+template <class Factory> Factory copyOf(const Factory& factory) {
+    std::lock_guard lock(g_factoryMutex);
+    return factory;
+}
+
 NetworkOptions networkOptions() {
     using session::ModuleSettings;
     NetworkOptions options;
@@ -69,8 +81,10 @@ PortTarget portTarget(const QString& port, bool textDevice, const QByteArray& ch
 
 std::unique_ptr<PortWriter> makeRealPortWriter(const PortTarget& target) {
     switch (target.kind) {
-    case PortTarget::Kind::TextDevice:
-        return std::make_unique<TextDeviceWriter>(target.printer);
+    case PortTarget::Kind::TextDevice: {
+        const TextDeviceWriterFactory textDevice = copyOf(textDeviceFactory());
+        return textDevice ? textDevice(target.printer) : std::make_unique<RefusedWriter>(QString());
+    }
     case PortTarget::Kind::Network:
         return std::make_unique<NetworkPortWriter>(target.address, target.charset, target.network);
     case PortTarget::Kind::Refused:
@@ -82,17 +96,18 @@ std::unique_ptr<PortWriter> makeRealPortWriter(const PortTarget& target) {
 }
 
 std::unique_ptr<PortWriter> makePortWriter(const PortTarget& target) {
-    PortWriterFactory factory;
-    {
-        std::lock_guard lock(g_factoryMutex);
-        factory = g_factory;
-    }
+    const PortWriterFactory factory = copyOf(g_factory);
     return factory ? factory(target) : makeRealPortWriter(target);
 }
 
 void setPortWriterFactory(PortWriterFactory factory) {
     std::lock_guard lock(g_factoryMutex);
     g_factory = std::move(factory);
+}
+
+void setTextDeviceWriterFactory(TextDeviceWriterFactory factory) {
+    std::lock_guard lock(g_factoryMutex);
+    textDeviceFactory() = std::move(factory);
 }
 
 } // namespace labels

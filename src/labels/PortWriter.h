@@ -72,4 +72,10 @@ using PortWriterFactory = std::function<std::unique_ptr<PortWriter>(const PortTa
 // Some failures cannot be produced with real parts, a close that fails for one.
 void setPortWriterFactory(PortWriterFactory factory);
 
+// The text printing device draws through Qt's print support, which brings
+// widgets with it: a program with windows installs the writer
+// (labels/widgets/TextDeviceWriter.h). Without one the device is refused.
+using TextDeviceWriterFactory = std::function<std::unique_ptr<PortWriter>(const QString& printer)>;
+void setTextDeviceWriterFactory(TextDeviceWriterFactory factory);
+
 } // namespace labels

@@ -1,65 +1,43 @@
 #include "messages/Dialogs.h"
 
 #include "messages/StandardMessage.h"
-#include "messages/TF_MensagemPadrao.h"
 
-#include <QApplication>
-#include <QMessageBox>
+#include <QtGlobal>
 
 #include <atomic>
 
 namespace messages {
 
 namespace {
-// Shows real Qt dialogs.
-class QtDialogService : public DialogService {
+// A program without windows that installed no service of its own: the text
+// goes to the log, and a question gets the answer that does nothing.
+class LoggedDialogService : public DialogService {
 public:
-    DialogResult messageBox(const QString& text, DialogIcon icon, DialogButtons buttons) override {
-        QMessageBox box(QApplication::activeWindow());
-        box.setWindowTitle(TF_MensagemPadrao::tr("Mensagem"));
-        box.setText(text);
-        switch (icon) {
-        case DialogIcon::Information:
-            box.setIcon(QMessageBox::Information);
-            break;
-        case DialogIcon::Warning:
-            box.setIcon(QMessageBox::Warning);
-            break;
-        case DialogIcon::Error:
-            box.setIcon(QMessageBox::Critical);
-            break;
-        case DialogIcon::Confirmation:
-            box.setIcon(QMessageBox::Question);
-            break;
-        case DialogIcon::None:
-            break;
-        }
-        if (buttons != DialogButtons::Ok) {
-            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-            box.setDefaultButton(buttons == DialogButtons::YesNo ? QMessageBox::Yes : QMessageBox::No);
-            return box.exec() == QMessageBox::Yes ? DialogResult::Yes : DialogResult::No;
-        }
-        box.setStandardButtons(QMessageBox::Ok);
-        box.exec();
-        return DialogResult::Ok;
+    DialogResult messageBox(const QString& text, DialogIcon, DialogButtons buttons) override {
+        qWarning("%s", qPrintable(text));
+        return buttons == DialogButtons::Ok ? DialogResult::Ok : DialogResult::No;
     }
-
-    void standardMessage(const QString& text, int fontSize, bool playSound) override {
-        TF_MensagemPadrao::showStandard(text, fontSize, playSound);
-    }
+    void standardMessage(const QString& text, int, bool) override { qWarning("%s", qPrintable(text)); }
 };
 
+std::atomic<DialogService*> g_default{nullptr};
 std::atomic<DialogService*> g_installed{nullptr};
 } // namespace
 
 DialogService& dialogs() {
-    static QtDialogService qtService;
-    DialogService* s = g_installed.load();
-    return s ? *s : qtService;
+    static LoggedDialogService logged;
+    if (DialogService* s = g_installed.load())
+        return *s;
+    DialogService* program = g_default.load();
+    return program ? *program : logged;
 }
 
 void setDialogs(DialogService* service) {
     g_installed.store(service);
+}
+
+void setDefaultDialogs(DialogService* service) {
+    g_default.store(service);
 }
 
 void ShowStandardMessage(const QString& text, int fontSize, bool playSound) {

@@ -21,9 +21,13 @@ public:
     virtual void standardMessage(const QString& text, int fontSize, bool playSound) = 0;
 };
 
-// The service in force; the Qt one unless a test installed another.
+// The service in force: the one installed, else the program's own (Qt's
+// dialogs in a program with windows), else one that only logs the text.
 DialogService& dialogs();
-// Installs a service (nullptr restores the Qt one). The caller keeps ownership.
+// Installs a service (nullptr restores the program's own). The caller keeps
+// ownership.
 void setDialogs(DialogService* service);
+// The program's own service; the caller keeps ownership.
+void setDefaultDialogs(DialogService* service);
 
 } // namespace messages

@@ -5,7 +5,9 @@
 #include "framework/EventHandler.h"
 #include "framework/ModalRun.h"
 #include "labels/LabelJobScheduler.h"
+#include "labels/widgets/TextDeviceWriter.h"
 #include "messages/Dialogs.h"
+#include "messages/QtDialogs.h"
 #include "messages/TF_Erro.h"
 #include "module/ModuleApplication.h"
 #include "prelabel/TF_PreEtiqueta.h"
@@ -88,6 +90,10 @@ bool ModuleStartup() {
     if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
         return false;
     g_app = new ModuleApplication;
+    // The engine and the message layer link no widgets; the host's windows
+    // give them theirs.
+    messages::installQtDialogs();
+    labels::installTextDeviceWriter();
     // The search dialogs, before the error window; any window of the module
     // may use them until LibExit.
     g_app->F_PesquisaGlobal = new search::TF_PesquisaGlobal;

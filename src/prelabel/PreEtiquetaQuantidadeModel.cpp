@@ -1,6 +1,6 @@
 #include "prelabel/PreEtiquetaQuantidadeModel.h"
 
-#include "framework/SilentAbort.h"
+#include "core/SilentAbort.h"
 #include "prelabel/LabelJobStarter.h"
 #include "prelabel/PreLabelLine.h"
 #include "prelabel/PreLabelStatements.h"

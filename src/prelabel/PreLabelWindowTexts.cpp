@@ -1,6 +1,6 @@
 #include "prelabel/PreLabelWindowTexts.h"
 
-#include "framework/SilentAbort.h"
+#include "core/SilentAbort.h"
 #include "framework/WaitCursor.h"
 #include "labels/PortCheck.h"
 #include "messages/Dialogs.h"

@@ -6,7 +6,7 @@
 #include "framework/DataGrid.h"
 #include "framework/EventHandler.h"
 #include "framework/FormSupport.h"
-#include "framework/SilentAbort.h"
+#include "core/SilentAbort.h"
 #include "framework/WaitCursor.h"
 #include "messages/Dialogs.h"
 #include "prelabel/ExecucaoImpressao.h"

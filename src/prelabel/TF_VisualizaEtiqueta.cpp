@@ -3,7 +3,7 @@
 #include "framework/EventHandler.h"
 #include "framework/FormSupport.h"
 #include "framework/ModalRun.h"
-#include "framework/SilentAbort.h"
+#include "core/SilentAbort.h"
 #include "framework/TF_EntryGrid5.h"
 #include "framework/WaitCursor.h"
 #include "labels/LabelRendering.h"

@@ -8,7 +8,7 @@
 #include "framework/CopiaRegistros.h"
 #include "framework/CriteriaControlGrid.h"
 #include "framework/CriterionRow.h"
-#include "framework/SilentAbort.h"
+#include "core/SilentAbort.h"
 #include "messages/Dialogs.h"
 #include "session/LanguageDispatcher.h"
 

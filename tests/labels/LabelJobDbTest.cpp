@@ -7,7 +7,7 @@
 #include "data/Query.h"
 #include "labels/GuiThread.h"
 #include "labels/LabelJobScheduler.h"
-#include "labels/QtWindowHooks.h"
+#include "labels/widgets/QtWindowHooks.h"
 
 #include <QCoreApplication>
 

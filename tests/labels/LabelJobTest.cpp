@@ -4,7 +4,7 @@
 
 #include "labels/AbortSignal.h"
 #include "labels/GuiThread.h"
-#include "labels/QtWindowHooks.h"
+#include "labels/widgets/QtWindowHooks.h"
 
 #include <QCoreApplication>
 #include <QEvent>

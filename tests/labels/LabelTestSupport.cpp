@@ -3,6 +3,7 @@
 #include "ToolRun.h"
 #include "labels/GuiThread.h"
 #include "labels/LabelJobScheduler.h"
+#include "labels/widgets/TextDeviceWriter.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -13,6 +14,11 @@
 #include <fcntl.h>
 #include <thread>
 #include <unistd.h>
+
+namespace {
+// The engine's tests print on the text device as the module does.
+[[maybe_unused]] const bool g_textDevice = (labels::installTextDeviceWriter(), true);
+} // namespace
 
 namespace labeltest {
 

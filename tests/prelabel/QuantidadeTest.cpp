@@ -3,7 +3,7 @@
 #include "PreLabelFixture.h"
 
 #include "data/Query.h"
-#include "framework/SilentAbort.h"
+#include "core/SilentAbort.h"
 #include "prelabel/PreEtiquetaQuantidadeModel.h"
 
 using namespace prelabel;

@@ -6,7 +6,7 @@
 #include "framework/ClauseMarkers.h"
 #include "framework/CriteriaControlGrid.h"
 #include "framework/CriterionRow.h"
-#include "framework/SilentAbort.h"
+#include "core/SilentAbort.h"
 #include "framework/TF_FiltroGlobal2.h"
 
 #include <QComboBox>

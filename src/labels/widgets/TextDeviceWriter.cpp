@@ -1,4 +1,4 @@
-#include "labels/TextDeviceWriter.h"
+#include "labels/widgets/TextDeviceWriter.h"
 
 #include "labels/GuiThread.h"
 
@@ -78,6 +78,11 @@ bool TextDeviceWriter::drawLines(const QString& text) {
         m_y += metrics.lineSpacing();
     }
     return true;
+}
+
+void installTextDeviceWriter() {
+    setTextDeviceWriterFactory(
+        [](const QString& printer) { return std::make_unique<TextDeviceWriter>(printer); });
 }
 
 } // namespace labels

@@ -1,4 +1,4 @@
-#include "labels/QtWindowHooks.h"
+#include "labels/widgets/QtWindowHooks.h"
 
 #include "data/Query.h"
 

@@ -31,4 +31,7 @@ private:
     qreal m_y = 0;
 };
 
+// Makes this the writer of the text printing device (setTextDeviceWriterFactory).
+void installTextDeviceWriter();
+
 } // namespace labels
