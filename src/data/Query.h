@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/Listeners.h"
 #include "data/SqlParams.h"
 #include "data/Types.h"
 
@@ -116,9 +117,9 @@ public:
     // Drops the cached changes and restores the rows as they were read.
     void cancelUpdates();
 
-    // --- events (each may be empty)
-    std::function<void(Query&)> afterOpen, afterClose, afterScroll, beforePost, afterPost, afterDelete,
-        onNewRecord, onStateChange;
+    // --- events, each followed by whoever adds a handler
+    using Event = Listeners<Query&>;
+    Event afterOpen, afterClose, afterScroll, beforePost, afterPost, afterDelete, onNewRecord, onStateChange;
 
 private:
     struct Record {
