@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/Listeners.h"
 #include "data/SqlParams.h"
 #include "data/Types.h"
 
@@ -111,9 +112,9 @@ public:
     // Forgets the change log: the rows as they are become the unmodified rows.
     void commitUpdates();
 
-    // --- events (each may be empty)
-    std::function<void(Query&)> afterOpen, afterClose, afterScroll, beforePost, afterPost, afterDelete,
-        onNewRecord, onStateChange;
+    // --- events, each followed by whoever adds a handler
+    using Event = Listeners<Query&>;
+    Event afterOpen, afterClose, afterScroll, beforePost, afterPost, afterDelete, onNewRecord, onStateChange;
 
 private:
     struct Record {

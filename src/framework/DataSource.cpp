@@ -7,25 +7,19 @@
 namespace framework {
 
 DataSource::DataSource(data::Query& query, QObject* parent) : QObject(parent), m_query(query) {
-    auto on = [this](Event e) { return [this, e](data::Query&) { dispatch(e); }; };
-    m_query.afterOpen = on(Event::Opened);
-    m_query.afterClose = on(Event::Closed);
-    m_query.afterScroll = on(Event::Scrolled);
-    m_query.onStateChange = on(Event::StateChanged);
-    m_query.afterPost = on(Event::Posted);
-    m_query.afterDelete = on(Event::Deleted);
-    m_query.onNewRecord = on(Event::NewRecord);
+    const auto follow = [this](data::Query::Event& queryEvent, Event e) {
+        m_follows.add(queryEvent, [this, e](data::Query&) { dispatch(e); });
+    };
+    follow(m_query.afterOpen, Event::Opened);
+    follow(m_query.afterClose, Event::Closed);
+    follow(m_query.afterScroll, Event::Scrolled);
+    follow(m_query.onStateChange, Event::StateChanged);
+    follow(m_query.afterPost, Event::Posted);
+    follow(m_query.afterDelete, Event::Deleted);
+    follow(m_query.onNewRecord, Event::NewRecord);
 }
 
-DataSource::~DataSource() {
-    m_query.afterOpen = nullptr;
-    m_query.afterClose = nullptr;
-    m_query.afterScroll = nullptr;
-    m_query.onStateChange = nullptr;
-    m_query.afterPost = nullptr;
-    m_query.afterDelete = nullptr;
-    m_query.onNewRecord = nullptr;
-}
+DataSource::~DataSource() = default;
 
 void DataSource::listen(Event event, QObject* context, std::function<void()> listener) {
     const bool known = std::any_of(m_listeners.begin(), m_listeners.end(),

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/Listeners.h"
+
 #include <QObject>
 
 #include <functional>
@@ -12,10 +14,10 @@ class Query;
 namespace framework {
 
 // Connects a query to whatever shows or follows it (the grid models, the
-// window's own after-open, after-post and after-delete handlers): it takes
-// over the query's events and hands each to every listener, in the order they
-// were added. Listeners run inside the query's call, so an exception they
-// raise reaches whoever moved, opened or posted the query.
+// window's own after-open, after-post and after-delete handlers): it follows
+// the query's events, after the handlers added to the query before it, and
+// hands each to every listener, in the order they were added. Listeners run inside the query's call, so an
+// exception they raise reaches whoever moved, opened or posted the query.
 class DataSource : public QObject {
     Q_OBJECT
 public:
@@ -62,6 +64,7 @@ private:
 
     data::Query& m_query;
     std::vector<Listener> m_listeners;
+    data::Subscriptions m_follows;
 };
 
 } // namespace framework

@@ -46,7 +46,7 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(QWidget* owner)
     DBCtrlGrid1 = m_ui->DBCtrlGrid1;
 
     preparaTabelaCriterios(Q_Criterio);
-    Q_Criterio.onNewRecord = [this](data::Query& q) { Q_CriterioAfterInsert(q); };
+    Q_Criterio.onNewRecord.add([this](data::Query& q) { Q_CriterioAfterInsert(q); });
 
     connect(B_OK, &QToolButton::clicked, this, handler(this, [this] { B_OK1Click(); }));
     connect(B_Cancela, &QToolButton::clicked, this, handler(this, [this] { B_Cancela1Click(); }));

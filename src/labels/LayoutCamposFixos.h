@@ -68,7 +68,6 @@ public:
     std::optional<FileIdentity> identidade() const {
         return m_criado ? std::optional<FileIdentity>(m_identidade) : std::nullopt;
     }
-    bool modoDireto() const { return m_impressaoDll; }
     // The data query's parameters with their values.
     std::vector<data::Param> parametros() const;
 

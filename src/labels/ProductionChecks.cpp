@@ -44,14 +44,24 @@ void ignora(const char* verificacao, const std::exception& erro) {
     qWarning("production check '%s' skipped after an error: %s", verificacao, erro.what());
 }
 
-// Whether a row with the key exists; a failing look-up counts as none.
-bool existe(const QString& tabela, const QString& coluna, const Variant& chave) {
+// Runs a check's look-up. An error there skips the check, as if the look-up
+// had found nothing; the caller decides what nothing means.
+template <typename Consulta> bool consultaOuIgnora(const char* verificacao, Consulta&& consulta) {
     try {
-        return !session::LookupValue(tabela, coluna, coluna, QString(), chave).isNull();
+        consulta();
+        return true;
     } catch (const std::exception& erro) {
-        ignora("look-up", erro);
+        ignora(verificacao, erro);
         return false;
     }
+}
+
+// Whether a row with the key exists; a failing look-up counts as none.
+bool existe(const QString& tabela, const QString& coluna, const Variant& chave) {
+    bool achou = false;
+    consultaOuIgnora(
+        "look-up", [&] { achou = !session::LookupValue(tabela, coluna, coluna, QString(), chave).isNull(); });
+    return achou;
 }
 
 } // namespace
@@ -199,7 +209,7 @@ void ProductionChecks::itemDaOrdem() {
 void ProductionChecks::quantidadePlanejada() {
     const TEtiqueta& e = m_etq;
     bool recusar = false;
-    try {
+    consultaOuIgnora("planned quantity", [&] {
         data::Query q(m_db);
         q.setSql(checksql::quantidadePlanejada());
         q.setParam(QStringLiteral("id_tabela_pcp"), e.idTabelaPcp, ParamType::Float);
@@ -223,9 +233,7 @@ void ProductionChecks::quantidadePlanejada() {
         limitaEspera(conclui);
         conclui.execSql();
         recusar = retorno;
-    } catch (const std::exception& erro) {
-        return ignora("planned quantity", erro);
-    }
+    });
     if (recusar)
         recusa(Mensagens::retornoExcedeItem(), 35);
 }
@@ -233,7 +241,7 @@ void ProductionChecks::quantidadePlanejada() {
 void ProductionChecks::idioma() {
     const TEtiqueta& e = m_etq;
     bool cadastrado = false;
-    try {
+    consultaOuIgnora("label language", [&] {
         // The language goes into the condition as a quoted literal: a value
         // that is no number fails the look-up instead of changing it.
         const QString condicao = QStringLiteral("ID_IDIOMA = ") + data::quoteLiteral(geral(e.idIdioma));
@@ -241,9 +249,7 @@ void ProductionChecks::idioma() {
             !session::LookupValue(QStringLiteral("TOREL_VEN.PRODUTO_PCP"), QStringLiteral("DESCRICAO"),
                                   QStringLiteral("SEQUENCIAL_PRODUTO"), condicao, e.sequencialProduto)
                  .isNull();
-    } catch (const std::exception& erro) {
-        ignora("label language", erro);
-    }
+    });
     if (!cadastrado)
         recusa(Mensagens::idiomaNaoCadastrado(), 20);
 }
@@ -251,16 +257,14 @@ void ProductionChecks::idioma() {
 void ProductionChecks::estoqueFuturo() {
     const TEtiqueta& e = m_etq;
     std::optional<double> dias;
-    try {
+    consultaOuIgnora("future stock", [&] {
         data::Query q(m_db);
         q.setSql(checksql::diasEstoqueFuturo());
         q.setParam(QStringLiteral("codigo_produto"), e.codigoProduto, ParamType::String);
         q.open();
         if (!q.isEmpty())
             dias = q.value(QStringLiteral("dias_futuros_estoque")).toDouble();
-    } catch (const std::exception& erro) {
-        return ignora("future stock", erro);
-    }
+    });
     if (!dias)
         return;
     const double limite = std::trunc(m_agora) + *dias;
@@ -270,30 +274,30 @@ void ProductionChecks::estoqueFuturo() {
 
 void ProductionChecks::planoIniciado() {
     QString situacao;
-    try {
+    const auto consulta = [&] {
         data::Query q(m_db);
         q.setSql(checksql::situacaoDoPlano());
         q.setParam(QStringLiteral("id_tabela_pcp"), m_etq.idTabelaPcp, ParamType::Float);
         q.open();
         situacao = q.text(QStringLiteral("situacao"));
-    } catch (const std::exception& erro) {
-        return ignora("plan situation", erro);
-    }
+    };
+    if (!consultaOuIgnora("plan situation", consulta))
+        return;
     if (situacao != QLatin1String("Iniciada"))
         recusa(Mensagens::ordemNaoIniciada(), 25);
 }
 
 void ProductionChecks::parametroRendimento() {
     bool temParametro = false;
-    try {
+    const auto consulta = [&] {
         data::Query q(m_db);
         q.setSql(checksql::parametroRendimento());
         q.setParam(QStringLiteral("sequencial_produto"), m_etq.sequencialProduto, ParamType::Float);
         q.open();
         temParametro = !q.isEmpty();
-    } catch (const std::exception& erro) {
-        return ignora("yield parameter", erro);
-    }
+    };
+    if (!consultaOuIgnora("yield parameter", consulta))
+        return;
     if (!temParametro)
         recusa(Mensagens::semParametroRendimento(m_etq.codigoProduto.trimmed()), 25);
 }
@@ -318,7 +322,7 @@ void ProductionChecks::recepcaoRastreada() {
 void ProductionChecks::saldoRetorno() {
     const TEtiqueta& e = m_etq;
     std::optional<double> saldo;
-    try {
+    consultaOuIgnora("return balance", [&] {
         data::Query q(m_db);
         q.setSql(checksql::saldoRetorno());
         q.setParam(QStringLiteral("ID_TABELA_PCP"), e.idTabelaPcp, ParamType::Float);
@@ -326,9 +330,7 @@ void ProductionChecks::saldoRetorno() {
         q.open();
         if (!q.isEmpty())
             saldo = q.value(QStringLiteral("saldo_retorno")).toDouble();
-    } catch (const std::exception& erro) {
-        return ignora("return balance", erro);
-    }
+    });
     if (!saldo || *saldo - e.pesoRetornoMateriaPrima >= 0)
         return;
     recusa(Mensagens::semSaldoRetorno(

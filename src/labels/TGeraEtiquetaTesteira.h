@@ -56,7 +56,6 @@ public:
     TGeraEtiquetaTesteira& operator=(const TGeraEtiquetaTesteira&) = delete;
 
     bool processoTerminado() const { return FprocessoTerminado; }
-    void setProcessoTerminado(bool value) { FprocessoTerminado = value; }
 
     // Asks the job to stop before its next label (and cuts a confirmation
     // pause short). The object frees itself soon after: only the job itself,

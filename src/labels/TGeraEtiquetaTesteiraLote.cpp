@@ -136,6 +136,113 @@ void ocupaPrateleira(const QString& db, lotsql::Prateleira tipo, double sequenci
     bloco.commit();
 }
 
+// The lot entry's row, from the label's record.
+void bindLoteEntrada(data::Query& lote, const TEtiqueta& e) {
+    const auto p = [&lote](const char* nome, const Variant& valor, ParamType tipo) {
+        lote.setParam(QString::fromLatin1(nome), valor, tipo);
+    };
+    p("id_lote_entrada", e.idLoteEntradaGerado, ParamType::Float);
+    p("numero_caixa", e.numeroCaixa, ParamType::String);
+    p("data_producao", dataSemHora(e.dataProducao), ParamType::Date);
+    p("sequencial_produto", e.sequencialProduto, ParamType::Float);
+    p("peso", numero(e.pesoLiquido), ParamType::Float);
+    p("tipo_movimento", e.tipoMovimento, ParamType::Float);
+    p("especie_movimento", e.especieMovimento, ParamType::String);
+    p("id_parametro_lote", e.idParametroLote, ParamType::Float);
+    p("data_validade", dataSemHora(e.dataValidade), ParamType::Date);
+    p("quantidade", e.qtdPC, ParamType::Integer);
+    p("tipo_embalagem", e.tipoEmbalagem, ParamType::Float);
+    p("tara_total", numero(e.tara), ParamType::Float);
+    p("reimpressao", e.reimpressao, ParamType::Integer);
+    p("producao", e.producao, ParamType::Integer);
+    p("reprocessamento", e.reprocessamento, ParamType::Integer);
+    p("tara_embalagem", numero(e.taraEmbalagem), ParamType::Float);
+    p("tara_caixa", numero(e.taraCaixa), ParamType::Float);
+    p("id_tabela_pcp", e.idTabelaPcp, ParamType::Float);
+    p("id_idioma", e.idIdioma, ParamType::Float);
+    p("id_item_tabela_pcp", e.idItemTabelaPcp, ParamType::Float);
+    p("data_impressa", dataSemHora(e.dataImpressa), ParamType::Date);
+    p("data_abate", e.dataAbate, ParamType::DateTime);
+    p("id_lote_anterior", e.idLoteAnteriorRep, ParamType::Float);
+    p("data_congelamento", e.dataCongelamento, ParamType::DateTime);
+    p("sexo", e.sexo, ParamType::String);
+    p("codigo_sif", e.codigoSif, ParamType::String);
+    p("id_local_producao", e.idLocalProducao, ParamType::Float);
+    p("id_linha_producao", numero(e.idLinhaProducao), ParamType::Float);
+    p("id_ordem_venda", e.idOrdemVenda, ParamType::Float);
+    p("id_pallet", e.idPallet, ParamType::Float);
+    p("nome_terminal", e.nomeTerminal, ParamType::String);
+    p("peso_padrao_real", nuloSeZero(e.pesoPadraoReal), ParamType::Float);
+    p("ID_PROCESSO", nuloSeZero(e.idProcesso), ParamType::Float);
+    p("AGRUPARPROCESSO", e.agruparProcesso, ParamType::String);
+    p("UTILIZA_PROCESSO_PRODUCAO", e.utilizaProcessoProducao ? 1.0 : 0.0, ParamType::Float);
+    p("QTDE_VARA", e.qtdeVara, ParamType::Float);
+    p("ID_RECIPIENTE_INDUSTRIAL", nuloSeZero(e.idRecipienteIndustrial), ParamType::Float);
+    p("TARA_TOTAL_VARA", e.taraTotalVara, ParamType::Float);
+    p("PESO_RECIPIENTE", e.pesoRecipiente, ParamType::Float);
+    p("ID_RECEPCAO_ORIGEM", nuloSeZero(e.idRecepcaoOrigem), ParamType::Float);
+    p("ID_RASTREIO_ORIGEM", nuloSeZero(e.idRastreioOrigem), ParamType::Float);
+}
+
+// The internal labels packed in this box, linked to its lot entry.
+void vinculaEtiquetasInternas(const QString& db, const TEtiqueta& e) {
+    DataView* internas = e.Q_EtiquetaInterna;
+    if (!internas)
+        return;
+    // The view is the caller's window's: its rows are read and it is
+    // reopened on the GUI thread (a view over a query resets the
+    // window's model then), the labels are linked from here.
+    bool aberta = false;
+    std::vector<Variant> ids;
+    runOnGuiThread([&] {
+        aberta = internas->isOpen();
+        if (aberta)
+            for (internas->first(); !internas->eof(); internas->next())
+                ids.push_back(internas->value(QStringLiteral("ID")));
+    });
+    for (const Variant& id : ids) {
+        data::Query vincula(db);
+        vincula.setSql(lotsql::vinculaEtiquetaInterna());
+        vincula.setParam(QStringLiteral("id_lote_entrada"), e.idLoteEntradaGerado, ParamType::Float);
+        vincula.setParam(QStringLiteral("ID_ETIQUETA_INTERNA"), id, ParamType::Float);
+        limitaEspera(vincula);
+        vincula.execSql();
+    }
+    if (aberta)
+        runOnGuiThread([internas] {
+            internas->close();
+            internas->open();
+        });
+}
+
+// The production line's record that this box left it, for the line's
+// controller.
+void registraProducaoAutomatica(const QString& db, const TEtiqueta& e) {
+    data::Query sequencia(db);
+    sequencia.setSql(lotsql::proximaProducaoAutomatica());
+    sequencia.open();
+    const Variant idProducaoAutomatica = sequencia.value(QStringLiteral("id_producao_automatica"));
+
+    const QString stringPlc =
+        e.PreEtiquetasLeitura + QLatin1Char('%') +
+        data::formatPicture(e.PreEtiquetaQtdePecas, QStringLiteral("00")) + QLatin1Char('%') +
+        data::formatGeneral(static_cast<double>(e.pesoLiquido * 1000)) + QLatin1Char('g');
+    data::Query producao(db);
+    producao.setSql(lotsql::insereProducaoAutomatica());
+    producao.setParam(QStringLiteral("id_producao_automatica"), idProducaoAutomatica, ParamType::Float);
+    producao.setParam(QStringLiteral("id_linha_producao"), numero(e.idLinhaProducao), ParamType::Float);
+    producao.setParam(QStringLiteral("id_pre_etiqueta"), e.PreEtiquetaID, ParamType::Float);
+    producao.setParam(QStringLiteral("id_lote_entrada"), e.idLoteEntradaGerado, ParamType::Float);
+    producao.setParam(QStringLiteral("data_producao"), Variant::fromDateTime(e.dataProducao),
+                      ParamType::Date);
+    producao.setParam(QStringLiteral("string_plc"), stringPlc, ParamType::String);
+    producao.setParam(QStringLiteral("mensagem_erro"),
+                      QStringLiteral("Gerado Lote Entrada (Saída de Produção)"), ParamType::String);
+    producao.setParam(QStringLiteral("id_tabela_pcp"), e.idTabelaPcp, ParamType::Float);
+    limitaEspera(producao);
+    producao.execSql();
+}
+
 } // namespace
 
 void TGeraEtiquetaTesteira::insereLoteEntrada() {
@@ -154,51 +261,8 @@ void TGeraEtiquetaTesteira::insereLoteEntrada() {
 
         data::Query lote(db);
         lote.setSql(lotsql::insereLoteEntrada());
-        const auto p = [&lote](const char* nome, const Variant& valor, ParamType tipo) {
-            lote.setParam(QString::fromLatin1(nome), valor, tipo);
-        };
         const TEtiqueta& e = etiqueta;
-        p("id_lote_entrada", e.idLoteEntradaGerado, ParamType::Float);
-        p("numero_caixa", e.numeroCaixa, ParamType::String);
-        p("data_producao", dataSemHora(e.dataProducao), ParamType::Date);
-        p("sequencial_produto", e.sequencialProduto, ParamType::Float);
-        p("peso", numero(e.pesoLiquido), ParamType::Float);
-        p("tipo_movimento", e.tipoMovimento, ParamType::Float);
-        p("especie_movimento", e.especieMovimento, ParamType::String);
-        p("id_parametro_lote", e.idParametroLote, ParamType::Float);
-        p("data_validade", dataSemHora(e.dataValidade), ParamType::Date);
-        p("quantidade", e.qtdPC, ParamType::Integer);
-        p("tipo_embalagem", e.tipoEmbalagem, ParamType::Float);
-        p("tara_total", numero(e.tara), ParamType::Float);
-        p("reimpressao", e.reimpressao, ParamType::Integer);
-        p("producao", e.producao, ParamType::Integer);
-        p("reprocessamento", e.reprocessamento, ParamType::Integer);
-        p("tara_embalagem", numero(e.taraEmbalagem), ParamType::Float);
-        p("tara_caixa", numero(e.taraCaixa), ParamType::Float);
-        p("id_tabela_pcp", e.idTabelaPcp, ParamType::Float);
-        p("id_idioma", e.idIdioma, ParamType::Float);
-        p("id_item_tabela_pcp", e.idItemTabelaPcp, ParamType::Float);
-        p("data_impressa", dataSemHora(e.dataImpressa), ParamType::Date);
-        p("data_abate", e.dataAbate, ParamType::DateTime);
-        p("id_lote_anterior", e.idLoteAnteriorRep, ParamType::Float);
-        p("data_congelamento", e.dataCongelamento, ParamType::DateTime);
-        p("sexo", e.sexo, ParamType::String);
-        p("codigo_sif", e.codigoSif, ParamType::String);
-        p("id_local_producao", e.idLocalProducao, ParamType::Float);
-        p("id_linha_producao", numero(e.idLinhaProducao), ParamType::Float);
-        p("id_ordem_venda", e.idOrdemVenda, ParamType::Float);
-        p("id_pallet", e.idPallet, ParamType::Float);
-        p("nome_terminal", e.nomeTerminal, ParamType::String);
-        p("peso_padrao_real", nuloSeZero(e.pesoPadraoReal), ParamType::Float);
-        p("ID_PROCESSO", nuloSeZero(e.idProcesso), ParamType::Float);
-        p("AGRUPARPROCESSO", e.agruparProcesso, ParamType::String);
-        p("UTILIZA_PROCESSO_PRODUCAO", e.utilizaProcessoProducao ? 1.0 : 0.0, ParamType::Float);
-        p("QTDE_VARA", e.qtdeVara, ParamType::Float);
-        p("ID_RECIPIENTE_INDUSTRIAL", nuloSeZero(e.idRecipienteIndustrial), ParamType::Float);
-        p("TARA_TOTAL_VARA", e.taraTotalVara, ParamType::Float);
-        p("PESO_RECIPIENTE", e.pesoRecipiente, ParamType::Float);
-        p("ID_RECEPCAO_ORIGEM", nuloSeZero(e.idRecepcaoOrigem), ParamType::Float);
-        p("ID_RASTREIO_ORIGEM", nuloSeZero(e.idRastreioOrigem), ParamType::Float);
+        bindLoteEntrada(lote, e);
         limitaEspera(lote);
         lote.execSql();
 
@@ -207,60 +271,9 @@ void TGeraEtiquetaTesteira::insereLoteEntrada() {
             reprocessamentoGravado = true;
         }
 
-        // The view is the caller's window's: its rows are read and it is
-        // reopened on the GUI thread (a view over a query resets the
-        // window's model then), the labels are linked from here.
-        if (DataView* internas = e.Q_EtiquetaInterna) {
-            bool aberta = false;
-            std::vector<Variant> ids;
-            runOnGuiThread([&] {
-                aberta = internas->isOpen();
-                if (aberta)
-                    for (internas->first(); !internas->eof(); internas->next())
-                        ids.push_back(internas->value(QStringLiteral("ID")));
-            });
-            for (const Variant& id : ids) {
-                data::Query vincula(db);
-                vincula.setSql(lotsql::vinculaEtiquetaInterna());
-                vincula.setParam(QStringLiteral("id_lote_entrada"), e.idLoteEntradaGerado, ParamType::Float);
-                vincula.setParam(QStringLiteral("ID_ETIQUETA_INTERNA"), id, ParamType::Float);
-                limitaEspera(vincula);
-                vincula.execSql();
-            }
-            if (aberta)
-                runOnGuiThread([internas] {
-                    internas->close();
-                    internas->open();
-                });
-        }
-
-        if (e.geraProducaoAutomatica) {
-            data::Query sequencia(db);
-            sequencia.setSql(lotsql::proximaProducaoAutomatica());
-            sequencia.open();
-            const Variant idProducaoAutomatica = sequencia.value(QStringLiteral("id_producao_automatica"));
-
-            const QString stringPlc =
-                e.PreEtiquetasLeitura + QLatin1Char('%') +
-                data::formatPicture(e.PreEtiquetaQtdePecas, QStringLiteral("00")) + QLatin1Char('%') +
-                data::formatGeneral(static_cast<double>(e.pesoLiquido * 1000)) + QLatin1Char('g');
-            data::Query producao(db);
-            producao.setSql(lotsql::insereProducaoAutomatica());
-            producao.setParam(QStringLiteral("id_producao_automatica"), idProducaoAutomatica,
-                              ParamType::Float);
-            producao.setParam(QStringLiteral("id_linha_producao"), numero(e.idLinhaProducao),
-                              ParamType::Float);
-            producao.setParam(QStringLiteral("id_pre_etiqueta"), e.PreEtiquetaID, ParamType::Float);
-            producao.setParam(QStringLiteral("id_lote_entrada"), e.idLoteEntradaGerado, ParamType::Float);
-            producao.setParam(QStringLiteral("data_producao"), Variant::fromDateTime(e.dataProducao),
-                              ParamType::Date);
-            producao.setParam(QStringLiteral("string_plc"), stringPlc, ParamType::String);
-            producao.setParam(QStringLiteral("mensagem_erro"),
-                              QStringLiteral("Gerado Lote Entrada (Saída de Produção)"), ParamType::String);
-            producao.setParam(QStringLiteral("id_tabela_pcp"), e.idTabelaPcp, ParamType::Float);
-            limitaEspera(producao);
-            producao.execSql();
-        }
+        vinculaEtiquetasInternas(db, e);
+        if (e.geraProducaoAutomatica)
+            registraProducaoAutomatica(db, e);
     } catch (const std::exception& erro) {
         mostraMensagemErro(Mensagens::problemasAoGerar(textoErro(erro)), 12);
         // A predecessor this label has not marked is left as it is: undoing

@@ -1,6 +1,7 @@
 #include "prelabel/PreEtiquetaProdutoModel.h"
 
 #include "data/DateTime.h"
+#include "data/DbError.h"
 #include "prelabel/PreLabelLine.h"
 #include "prelabel/PreLabelStatements.h"
 #include "prelabel/PreLabelTexts.h"
@@ -34,24 +35,19 @@ PreEtiquetaProdutoModel::PreEtiquetaProdutoModel(data::Query& mainTable, const S
 }
 
 void PreEtiquetaProdutoModel::instalaEventos() {
-    auto anterior = std::move(MainTable.afterScroll);
-    MainTable.afterScroll = [this, anterior](data::Query& q) {
-        if (anterior)
-            anterior(q);
-        carregaPecasProduto();
-    };
-    Q_QtdePecas.onNewRecord = [this](data::Query& q) {
+    m_eventos.add(MainTable.afterScroll, [this](data::Query&) { carregaPecasProduto(); });
+    m_eventos.add(Q_QtdePecas.onNewRecord, [this](data::Query& q) {
         q.setValue(kSequencial, produtoAtual());
         q.setValue(kData, data::Variant::fromDateTime(m_dataProgramacao));
         q.setValue(QStringLiteral("QUANTIDADE_PECAS"), 0.0);
-    };
+    });
     // Every post, of a new row or a changed one, gives the row a new id.
-    Q_QtdePecas.beforePost = [](data::Query& q) {
+    m_eventos.add(Q_QtdePecas.beforePost, [](data::Query& q) {
         q.setValue(QStringLiteral("ID_PRODUTO_PECAS"),
                    session::NextSequenceValue(QStringLiteral("TOREL_PCP.SQ_PRODUTO_PECAS")));
-    };
-    Q_QtdePecas.afterPost = [this](data::Query&) { gravaPecas(); };
-    Q_QtdePecas.afterDelete = [this](data::Query&) { gravaPecas(); };
+    });
+    m_eventos.add(Q_QtdePecas.afterPost, [this](data::Query&) { gravaPecas(); });
+    m_eventos.add(Q_QtdePecas.afterDelete, [this](data::Query&) { gravaPecas(); });
 }
 
 bool PreEtiquetaProdutoModel::modoPecas() const {
@@ -175,9 +171,21 @@ void PreEtiquetaProdutoModel::somaEtiquetasPecas() {
 }
 
 void PreEtiquetaProdutoModel::gravaPecas() {
-    Q_QtdePecas.applyUpdates();
-    Q_QtdePecas.commitUpdates();
-    somaEtiquetasPecas();
+    try {
+        Q_QtdePecas.applyUpdates();
+        Q_QtdePecas.commitUpdates();
+        somaEtiquetasPecas();
+    } catch (const data::DbError& e) {
+        // A box size another station changed meanwhile is not saved: the
+        // list comes back reloaded and "Gerar" follows it before the
+        // operator is told.
+        if (e.isRowChanged()) {
+            somaEtiquetasPecas();
+            totalPecasMudou();
+        }
+        throw;
+    }
+    totalPecasMudou();
 }
 
 void PreEtiquetaProdutoModel::adicionaPecas() {

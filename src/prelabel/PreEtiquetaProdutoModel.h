@@ -35,7 +35,6 @@ public:
     PreEtiquetaProdutoModel& operator=(const PreEtiquetaProdutoModel&) = delete;
 
     void setLinhaProducao(double idLinhaProducao) { m_idLinhaProducao = idLinhaProducao; }
-    double linhaProducao() const { return m_idLinhaProducao; }
 
     // --- showing and the programming date
     // Starts a showing: the programming date becomes the server's day, which
@@ -69,6 +68,9 @@ public:
     void carregaPecasProduto();
     // "Gerar" of the current product := the sum of its labels per box size.
     void somaEtiquetasPecas();
+    // After a box size's change was written, or refused because the row had
+    // changed on the server: the product's total may differ.
+    data::Listeners<> totalPecasMudou;
     // A new box size of the current product, in editing; the grid posts it.
     void adicionaPecas();
     void excluiPecas();
@@ -151,6 +153,9 @@ private:
     int m_maxPendentes = 4;
     int m_esperaMs = 45000;
     std::unique_ptr<AcompanhamentoImpressao> m_acompanhamento = std::make_unique<AcompanhamentoImpressao>();
+    // The model's handlers on the queries' events, taken off when it goes:
+    // the window's list outlives it.
+    data::Subscriptions m_eventos;
 };
 
 } // namespace prelabel

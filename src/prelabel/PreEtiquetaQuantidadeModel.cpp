@@ -34,22 +34,16 @@ PreEtiquetaQuantidadeModel::PreEtiquetaQuantidadeModel(data::Query& mainTable,
 }
 
 void PreEtiquetaQuantidadeModel::instalaEventos() {
-    auto novoAnterior = std::move(MainTable.onNewRecord);
-    MainTable.onNewRecord = [novoAnterior](data::Query& q) {
-        if (novoAnterior)
-            novoAnterior(q);
+    m_eventos.add(MainTable.onNewRecord, [](data::Query& q) {
         q.setValue(kSituacao, Textos::naoEnviado());
         q.setValue(kNumero, 0);
         q.setValue(QStringLiteral("CHAVE"), 0);
         q.setValue(kGerar, 0);
-    };
-    auto gravaAnterior = std::move(MainTable.beforePost);
-    MainTable.beforePost = [gravaAnterior](data::Query& q) {
-        if (gravaAnterior)
-            gravaAnterior(q);
+    });
+    m_eventos.add(MainTable.beforePost, [](data::Query& q) {
         if (!preenchido(q.value(kNumero)) || !preenchido(q.value(kGerar)))
             throw framework::SilentAbort();
-    };
+    });
 }
 
 void PreEtiquetaQuantidadeModel::limparClausula() {

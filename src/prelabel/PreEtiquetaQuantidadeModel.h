@@ -81,6 +81,9 @@ private:
     const SelecaoPreEtiqueta& m_selecao;
     LabelJobStarter& m_iniciador;
     std::unique_ptr<AcompanhamentoImpressao> m_acompanhamento = std::make_unique<AcompanhamentoImpressao>();
+    // The model's handlers on the queries' events, taken off when it goes:
+    // the window's list outlives it.
+    data::Subscriptions m_eventos;
 };
 
 } // namespace prelabel

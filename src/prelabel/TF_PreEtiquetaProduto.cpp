@@ -131,20 +131,16 @@ void TF_PreEtiquetaProduto::ligaComandos() {
     connect(Excluir1, &QAction::triggered, this, framework::handler(this, [this] { btnExcluirClick(); }));
 }
 
-// A data source takes over the list's events; the model's own (a new row's
-// values, writing each change back) run first through its listeners.
+// The model's own handlers (a new row's values, writing each change back)
+// were added to the list's events when the model was built, so they run
+// before the data source's listeners.
 void TF_PreEtiquetaProduto::ligaPecas() {
     data::Query& pecas = model.Q_QtdePecas;
-    auto novo = pecas.onNewRecord;
-    auto gravado = pecas.afterPost;
-    auto excluido = pecas.afterDelete;
     DS_QtdePecas = std::make_unique<framework::DataSource>(pecas);
     using Event = framework::DataSource::Event;
-    DS_QtdePecas->listen(Event::NewRecord, this, [novo, &pecas] { novo(pecas); });
-    DS_QtdePecas->listen(Event::Posted, this, [this, gravado, &pecas] { gravaPecas(gravado, pecas); });
-    DS_QtdePecas->listen(Event::Deleted, this, [this, excluido, &pecas] { gravaPecas(excluido, pecas); });
+    model.totalPecasMudou.add([this] { DS_MainTable.notifyValuesChanged(); });
     for (Event e : {Event::Opened, Event::Closed, Event::Posted, Event::Deleted})
-        DS_QtdePecas->listen(e, this, [this] { ativaPecas(); });
+        DS_QtdePecas->listen(e, this, [this] { Ativa_Desativa_Botoes(); });
 
     view_QtdePecas->setDataSource(DS_QtdePecas.get());
     framework::GridColumn pecasCol = coluna(QStringLiteral("QUANTIDADE_PECAS"), 70, QStringLiteral(",0"));
@@ -159,21 +155,6 @@ void TF_PreEtiquetaProduto::ligaPecas() {
         return tintaPecas(kCabecalhoPecas,
                           normal == view_QtdePecas->palette().color(QPalette::AlternateBase));
     });
-}
-
-// A box size another station changed meanwhile is not saved: the pieces list
-// comes back reloaded and "Gerar" follows it before the operator is told.
-void TF_PreEtiquetaProduto::gravaPecas(const std::function<void(data::Query&)>& grava, data::Query& pecas) {
-    try {
-        grava(pecas);
-    } catch (const data::DbError& e) {
-        if (e.isRowChanged()) {
-            model.somaEtiquetasPecas();
-            DS_MainTable.notifyValuesChanged();
-        }
-        throw;
-    }
-    DS_MainTable.notifyValuesChanged();
 }
 
 QColor TF_PreEtiquetaProduto::tintaPecas(const QColor& cabecalho, bool linhaImpar) {
@@ -241,9 +222,6 @@ void TF_PreEtiquetaProduto::FormShow() {
     for (QAction* oculto : {B_Novo, B_Altera, B_Exclui, B_Localiza, B_Filtro})
         oculto->setVisible(false);
     B_Print->setVisible(true);
-    B_Print->setEnabled(false);
-    Imprime1->setEnabled(false);
-    B_Visualizar->setEnabled(false);
     const double dia = model.mostra();
     {
         const QSignalBlocker block(cxDateEdit1);
@@ -252,7 +230,7 @@ void TF_PreEtiquetaProduto::FormShow() {
     const bool pecas = m_selecao.linha().modoPecas;
     colunasProdutos(pecas);
     pnQuantidadePecas->setVisible(pecas);
-    ativaPecas();
+    Ativa_Desativa_Botoes();
     setWindowState(windowState() | Qt::WindowMaximized);
     edtmargem->setFocus();
 }
@@ -264,17 +242,22 @@ void TF_PreEtiquetaProduto::FormClose() {
     model.fecha();
 }
 
-void TF_PreEtiquetaProduto::MainTableAfterOpen() {
-    TF_EntryGrid5::MainTableAfterOpen();
-    ativaPecas();
-}
+// Every action's state follows from the lists: this runs wherever they
+// change (the base window calls it after the products open, post and delete).
+void TF_PreEtiquetaProduto::Ativa_Desativa_Botoes() {
+    TF_EntryGrid5::Ativa_Desativa_Botoes();
+    const bool imprimir = model.podeImprimir();
+    B_Print->setEnabled(imprimir);
+    Imprime1->setEnabled(imprimir);
+    B_Visualizar->setEnabled(imprimir);
 
-void TF_PreEtiquetaProduto::ativaPecas() {
-    const bool pecas = m_selecao.linha().modoPecas;
-    const bool adicionar = pecas && MainTable.isOpen() && model.podeAdicionarPecas();
+    const bool adicionar = m_selecao.linha().modoPecas && MainTable.isOpen() && model.podeAdicionarPecas();
+    // A box size still being typed can be thrown away, also as the first one.
+    const bool digitando =
+        model.Q_QtdePecas.isOpen() && model.Q_QtdePecas.state() == data::Query::State::Insert;
     pnlRigth->setEnabled(adicionar);
     Adicionar1->setEnabled(adicionar);
-    Excluir1->setEnabled(adicionar && model.podeExcluirPecas());
+    Excluir1->setEnabled(adicionar && (model.podeExcluirPecas() || digitando));
 }
 
 void TF_PreEtiquetaProduto::btnatualizarClick() {
@@ -304,21 +287,12 @@ void TF_PreEtiquetaProduto::mostraProdutos(const std::optional<double>& margem) 
     } else {
         model.fecha();
     }
-    const bool pode = model.podeImprimir();
-    B_Print->setEnabled(pode);
-    Imprime1->setEnabled(pode);
-    B_Visualizar->setEnabled(pode);
-    ativaPecas();
+    Ativa_Desativa_Botoes();
 }
 
 void TF_PreEtiquetaProduto::mudaData(const QDate& dia) {
     model.mudaDataProgramacao(static_cast<double>(kDiaZero.daysTo(dia)));
-    if (!m_selecao.linha().modoPecas)
-        return;
-    B_Print->setEnabled(model.podeImprimir());
-    Imprime1->setEnabled(B_Print->isEnabled());
-    B_Visualizar->setEnabled(B_Print->isEnabled());
-    ativaPecas();
+    Ativa_Desativa_Botoes();
 }
 
 void TF_PreEtiquetaProduto::marcaTodos(bool marcar) {
@@ -328,11 +302,10 @@ void TF_PreEtiquetaProduto::marcaTodos(bool marcar) {
 }
 
 void TF_PreEtiquetaProduto::btnAdicionarClick() {
-    Adicionar1->setEnabled(true);
-    Excluir1->setEnabled(true);
     view_QtdePecas->setFocus();
     view_QtdePecas->setFocusedColumn(0);
     model.adicionaPecas();
+    Ativa_Desativa_Botoes();
 }
 
 void TF_PreEtiquetaProduto::btnExcluirClick() {
@@ -340,7 +313,7 @@ void TF_PreEtiquetaProduto::btnExcluirClick() {
         tr("Deseja excluir o registro?"), messages::DialogIcon::Information, messages::DialogButtons::YesNo);
     if (resposta == messages::DialogResult::Yes)
         model.excluiPecas();
-    ativaPecas();
+    Ativa_Desativa_Botoes();
 }
 
 void TF_PreEtiquetaProduto::B_PrintClick() {

@@ -28,14 +28,15 @@ public:
     ~TF_PreEtiquetaProduto() override;
 
     PreEtiquetaProdutoModel model;
-    // The pieces grid's source; it keeps the model's own events of the list.
+    // The pieces grid's source; it follows the list after the model's own
+    // handlers.
     std::unique_ptr<framework::DataSource> DS_QtdePecas;
 
     void setLinhaProducao(double idLinhaProducao) { model.setLinhaProducao(idLinhaProducao); }
 
     void FormShow() override;
     void FormClose() override;
-    void MainTableAfterOpen() override;
+    void Ativa_Desativa_Botoes() override;
     void B_PrintClick() override;
     // The print run of "&Imprimir".
     void imprimeEtiquetas();
@@ -59,10 +60,8 @@ protected:
 private:
     void ligaComandos();
     void ligaPecas();
-    void gravaPecas(const std::function<void(data::Query&)>& grava, data::Query& pecas);
     void colunasProdutos(bool modoPecas);
     void mudaData(const QDate& dia);
-    void ativaPecas();
 
     QWidget* m_cliente;
     const SelecaoPreEtiqueta& m_selecao;

@@ -65,6 +65,113 @@ double drawnRatio(Symbology s) {
     return s == Symbology::Code39 ? 2.0 : 3.0;
 }
 
+// One reader per symbology: each takes the command's own parameters and
+// the field data the way that symbology's command defines them.
+struct FieldInput {
+    const ZplCommand& cmd;
+    const ParamReader& p;
+    const QByteArray& bytes;
+    const QString& text;
+    const PrinterState& state;
+    QList<Warning>& warnings;
+};
+
+// The height and the interpretation line from parameter `first` on, in the
+// order these commands share.
+void readHeightAndInterpretation(const FieldInput& in, BarcodeField& f, int first) {
+    f.height = in.p.integer(first, in.state.barHeight, 1, kMaxDots);
+    f.interpretation = in.p.yesNo(first + 1, true);
+    f.interpretationAbove = in.p.yesNo(first + 2, false);
+}
+
+void readCode128(const FieldInput& in, BarcodeField& f) {
+    f.symbology = Symbology::Code128;
+    readHeightAndInterpretation(in, f, 1);
+    if (in.p.yesNo(4, false))
+        in.warnings << barcodeWarning(WarningKind::Unsupported, in.cmd,
+                                      PreviewText::tr("o dígito verificador UCC não é desenhado."));
+    const char mode = in.p.letter(5, 'N', "NUAD");
+    if (mode == 'U' || mode == 'D')
+        in.warnings << barcodeWarning(
+            WarningKind::Unsupported, in.cmd,
+            PreviewText::tr("o modo %1 é desenhado como Code 128 simples.").arg(QLatin1Char(mode)));
+    f.text = mode == 'N' ? code128Data(in.text, in.cmd, in.warnings) : in.text;
+    f.data = f.text.toUtf8();
+}
+
+void readEan13(const FieldInput& in, BarcodeField& f) {
+    f.symbology = Symbology::Ean13;
+    readHeightAndInterpretation(in, f, 1);
+    // Twelve digits; the printer computes the check digit itself.
+    f.data = in.bytes.left(12);
+    if (in.bytes.size() != 12)
+        in.warnings << barcodeWarning(
+            WarningKind::Malformed, in.cmd,
+            PreviewText::tr("EAN-13 leva 12 dígitos; recebeu %1.").arg(in.bytes.size()));
+    if (f.data.size() < 12)
+        f.data = f.data.rightJustified(12, '0');
+    f.text = QString::fromLatin1(f.data);
+}
+
+void readCode39(const FieldInput& in, BarcodeField& f) {
+    f.symbology = Symbology::Code39;
+    f.checkDigit = in.p.yesNo(1, false);
+    readHeightAndInterpretation(in, f, 2);
+    f.text = in.text;
+    f.data = in.text.toUtf8();
+}
+
+void readInterleaved2of5(const FieldInput& in, BarcodeField& f) {
+    f.symbology = Symbology::Interleaved2of5;
+    readHeightAndInterpretation(in, f, 1);
+    f.checkDigit = in.p.yesNo(4, false);
+    f.text = in.text;
+    f.data = in.bytes;
+}
+
+void readQrCode(const FieldInput& in, BarcodeField& f) {
+    f.symbology = Symbology::QrCode;
+    if (in.p.integer(1, 2, 1, 2) != 2)
+        in.warnings << barcodeWarning(WarningKind::Unsupported, in.cmd,
+                                      PreviewText::tr("o modelo 1 é desenhado como modelo 2."));
+    f.module = in.p.integer(2, defaultQrMagnification(in.state.dpi), 1, 10);
+    f.errorCorrection = static_cast<int>(QByteArray("LMQH").indexOf(in.p.letter(3, 'Q', "HQML"))) + 1;
+    f.interpretation = false;
+    f.data = qrData(in.bytes, f, in.cmd, in.warnings);
+    f.text = decodeField(f.data, in.state.charset);
+}
+
+void readDataMatrix(const FieldInput& in, BarcodeField& f) {
+    f.symbology = Symbology::DataMatrix;
+    f.module = in.p.integer(1, 0, 0, kMaxDots); // 0: from the ^BY height
+    if (in.p.integer(2, 200, 0, 200) != 200)
+        in.warnings << barcodeWarning(WarningKind::Unsupported, in.cmd,
+                                      PreviewText::tr("só a qualidade 200 (ECC 200) é desenhada."));
+    if (in.p.has(3) || in.p.has(4))
+        in.warnings << barcodeWarning(WarningKind::Unsupported, in.cmd,
+                                      PreviewText::tr("o número de colunas e linhas é escolhido pelo tamanho "
+                                                      "dos dados."));
+    f.interpretation = false;
+    f.data = in.bytes;
+    f.text = in.text;
+}
+
+void readSymbology(const FieldInput& in, BarcodeField& f) {
+    const QByteArray& c = in.cmd.code;
+    if (c == "BC")
+        readCode128(in, f);
+    else if (c == "BE")
+        readEan13(in, f);
+    else if (c == "B3")
+        readCode39(in, f);
+    else if (c == "B2")
+        readInterleaved2of5(in, f);
+    else if (c == "BQ")
+        readQrCode(in, f);
+    else // BX
+        readDataMatrix(in, f);
+}
+
 } // namespace
 
 std::optional<BarcodeField> readBarcodeField(const ZplCommand& cmd, const QByteArray& bytes,
@@ -75,77 +182,7 @@ std::optional<BarcodeField> readBarcodeField(const ZplCommand& cmd, const QByteA
     f.module = state.module;
     f.height = state.barHeight;
     at.orientation = p.orientation(0, Orientation::Normal);
-    const QByteArray& c = cmd.code;
-    if (c == "BC") {
-        f.symbology = Symbology::Code128;
-        f.height = p.integer(1, state.barHeight, 1, kMaxDots);
-        f.interpretation = p.yesNo(2, true);
-        f.interpretationAbove = p.yesNo(3, false);
-        if (p.yesNo(4, false))
-            warnings << barcodeWarning(WarningKind::Unsupported, cmd,
-                                       PreviewText::tr("o dígito verificador UCC não é desenhado."));
-        const char mode = p.letter(5, 'N', "NUAD");
-        if (mode == 'U' || mode == 'D')
-            warnings << barcodeWarning(
-                WarningKind::Unsupported, cmd,
-                PreviewText::tr("o modo %1 é desenhado como Code 128 simples.").arg(QLatin1Char(mode)));
-        f.text = mode == 'N' ? code128Data(text, cmd, warnings) : text;
-        f.data = f.text.toUtf8();
-    } else if (c == "BE") {
-        f.symbology = Symbology::Ean13;
-        f.height = p.integer(1, state.barHeight, 1, kMaxDots);
-        f.interpretation = p.yesNo(2, true);
-        f.interpretationAbove = p.yesNo(3, false);
-        // Twelve digits; the printer computes the check digit itself.
-        f.data = bytes.left(12);
-        if (bytes.size() != 12)
-            warnings << barcodeWarning(
-                WarningKind::Malformed, cmd,
-                PreviewText::tr("EAN-13 leva 12 dígitos; recebeu %1.").arg(bytes.size()));
-        if (f.data.size() < 12)
-            f.data = f.data.rightJustified(12, '0');
-        f.text = QString::fromLatin1(f.data);
-    } else if (c == "B3") {
-        f.symbology = Symbology::Code39;
-        f.checkDigit = p.yesNo(1, false);
-        f.height = p.integer(2, state.barHeight, 1, kMaxDots);
-        f.interpretation = p.yesNo(3, true);
-        f.interpretationAbove = p.yesNo(4, false);
-        f.text = text;
-        f.data = text.toUtf8();
-    } else if (c == "B2") {
-        f.symbology = Symbology::Interleaved2of5;
-        f.height = p.integer(1, state.barHeight, 1, kMaxDots);
-        f.interpretation = p.yesNo(2, true);
-        f.interpretationAbove = p.yesNo(3, false);
-        f.checkDigit = p.yesNo(4, false);
-        f.text = text;
-        f.data = bytes;
-    } else if (c == "BQ") {
-        f.symbology = Symbology::QrCode;
-        if (p.integer(1, 2, 1, 2) != 2)
-            warnings << barcodeWarning(WarningKind::Unsupported, cmd,
-                                       PreviewText::tr("o modelo 1 é desenhado como modelo 2."));
-        f.module = p.integer(2, defaultQrMagnification(state.dpi), 1, 10);
-        f.errorCorrection = static_cast<int>(QByteArray("LMQH").indexOf(p.letter(3, 'Q', "HQML"))) + 1;
-        f.interpretation = false;
-        f.data = qrData(bytes, f, cmd, warnings);
-        f.text = decodeField(f.data, state.charset);
-    } else { // BX
-        f.symbology = Symbology::DataMatrix;
-        f.module = p.integer(1, 0, 0, kMaxDots); // 0: from the ^BY height
-        if (p.integer(2, 200, 0, 200) != 200)
-            warnings << barcodeWarning(WarningKind::Unsupported, cmd,
-                                       PreviewText::tr("só a qualidade 200 (ECC 200) é desenhada."));
-        if (p.has(3) || p.has(4))
-            warnings << barcodeWarning(
-                WarningKind::Unsupported, cmd,
-                PreviewText::tr("o número de colunas e linhas é escolhido pelo tamanho "
-                                "dos dados."));
-        f.interpretation = false;
-        f.data = bytes;
-        f.text = text;
-    }
+    readSymbology(FieldInput{cmd, p, bytes, text, state, warnings}, f);
     const bool ratioMatters = f.symbology == Symbology::Code39 || f.symbology == Symbology::Interleaved2of5;
     if (ratioMatters && std::abs(state.ratio - drawnRatio(f.symbology)) > 0.05)
         warnings << barcodeWarning(WarningKind::Unsupported, cmd,

@@ -23,7 +23,6 @@ private:
     void origin(const ZplCommand& cmd, bool typeset);
     void font(const ZplCommand& cmd);
     void block(const ZplCommand& cmd);
-    void barcode(const ZplCommand& cmd);
     void graphic(const ZplCommand& cmd);
     void end(const ZplCommand* fs);
     std::optional<Element> textElement();

@@ -18,7 +18,6 @@ public:
 
     int languageCount() const { return static_cast<int>(m_languages.size()); }
     QString languageName() const;
-    int languageIndex() const { return m_index; }
     // Counted from 0; beyond the last language selects the last one.
     void setLanguageIndex(int index);
 

@@ -213,7 +213,7 @@ TEST_F(QueryTest, NavigatesAndLocates) {
     Query q;
     q.setSql("SELECT g AS n FROM generate_series(1, 3) g");
     int scrolls = 0;
-    q.afterScroll = [&](Query&) { ++scrolls; };
+    q.afterScroll.add([&](Query&) { ++scrolls; });
     q.open();
     EXPECT_EQ(scrolls, 1);
     EXPECT_TRUE(q.bof());
@@ -226,6 +226,20 @@ TEST_F(QueryTest, NavigatesAndLocates) {
     EXPECT_TRUE(q.locate("n", 2));
     EXPECT_EQ(q.recNo(), 1);
     EXPECT_FALSE(q.locate("n", 9));
+}
+
+// Two parties follow one event: the later one does not displace the earlier,
+// and each can leave without taking the other along.
+TEST_F(QueryTest, EventHandlersAreAddedInOrderAndRemovedOneByOne) {
+    Query q;
+    q.setSql("SELECT g AS n FROM generate_series(1, 3) g");
+    QStringList calls;
+    const auto first = q.afterScroll.add([&](Query& r) { calls << "first " + r.value("N").toString(); });
+    q.afterScroll.add([&](Query& r) { calls << "second " + r.value("N").toString(); });
+    q.open();
+    q.afterScroll.remove(first);
+    q.next();
+    EXPECT_EQ(calls, (QStringList{"first 1", "second 1", "second 2"}));
 }
 
 TEST_F(QueryTest, AppliesCachedUpdatesThroughItsStatements) {

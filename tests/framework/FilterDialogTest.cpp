@@ -120,7 +120,7 @@ protected:
 
 TEST_F(FilterDialog, OkAppliesTheRowsAndReopensTheCallersQueryWithItsParameters) {
     int probeRows = -1;
-    dialog->QryTeste.afterOpen = [&](data::Query& q) { probeRows = q.recordCount(); };
+    dialog->QryTeste.afterOpen.add([&](data::Query& q) { probeRows = q.recordCount(); });
     filtro([](TF_FiltroGlobal2* d) {
         // Each row goes before the current one: C, then B, then A.
         addRow(d, "E", "PESO_LIQUIDO", "MAIOR", "20");

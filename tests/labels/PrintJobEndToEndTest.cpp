@@ -240,7 +240,7 @@ public:
     using TGeraEtiquetaTesteira::marcaRegistroAbateImpresso;
 };
 
-class RegistroAbate : public PrintJob {
+class SlaughterRecord : public PrintJob {
 protected:
     void SetUp() override {
         PrintJob::SetUp();
@@ -303,7 +303,7 @@ protected:
     double dia = 0;
 };
 
-TEST_F(RegistroAbate, APrintedBadgeMarksItsAnimalsRegistrations) {
+TEST_F(SlaughterRecord, APrintedBadgeMarksItsAnimalsRegistrations) {
     struct Case {
         const char* name;
         int imprimiu;
@@ -326,7 +326,7 @@ TEST_F(RegistroAbate, APrintedBadgeMarksItsAnimalsRegistrations) {
     EXPECT_THROW(Registro(semData).marcaRegistroAbateImpresso(semData), std::exception);
 }
 
-TEST_F(RegistroAbate, APrintJobMarksTheRegistrationOnlyForABadge) {
+TEST_F(SlaughterRecord, APrintJobMarksTheRegistrationOnlyForABadge) {
     for (const char* cracha : {"  ", "badge"}) {
         SCOPED_TRACE(cracha);
         registros(0);

@@ -36,7 +36,7 @@ const QString kAcem = QStringLiteral("2001 Acém Bovino Resfriado");
 
 } // namespace
 
-TEST(Confirmacao, NamesTheCountTheProductsAndThePort) {
+TEST(Confirmation, NamesTheCountTheProductsAndThePort) {
     const struct {
         const char* caso;
         PlanoImpressao plano;
@@ -79,7 +79,7 @@ TEST(Confirmacao, NamesTheCountTheProductsAndThePort) {
     }
 }
 
-TEST(Confirmacao, NamesTenProductsAndCountsTheRest) {
+TEST(Confirmation, NamesTenProductsAndCountsTheRest) {
     PlanoImpressao plano;
     for (int i = 1; i <= 12; ++i)
         plano.itens.push_back({QStringLiteral("P%1").arg(i), 1, 1});
@@ -92,14 +92,14 @@ TEST(Confirmacao, NamesTenProductsAndCountsTheRest) {
     EXPECT_EQ(linhas[11], QStringLiteral("... e mais 2."));
 }
 
-TEST(Confirmacao, NothingToPrintIsSaidInsteadOfAsked) {
+TEST(Confirmation, NothingToPrintIsSaidInsteadOfAsked) {
     Pergunta pergunta;
     EXPECT_FALSE(TextosJanelas::confirmaImpressao(PlanoImpressao{}, QStringLiteral("LPT1")));
     EXPECT_EQ(pergunta.texto, QStringLiteral("Nenhuma etiqueta foi impressa: não havia etiquetas a gerar."));
     EXPECT_EQ(pergunta.botoes, messages::DialogButtons::Ok);
 }
 
-TEST(Confirmacao, SpeaksTheSessionsLanguage) {
+TEST(Confirmation, SpeaksTheSessionsLanguage) {
     session::LanguageDispatcher languages;
     const PlanoImpressao plano{{{kAcem, 3, 10}}};
     const struct {

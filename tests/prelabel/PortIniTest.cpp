@@ -45,32 +45,42 @@ TEST(PortIni, ThePortIsTheFirstLineFromItsEighthCharacterWithoutBlanks) {
     }
 }
 
-TEST(PortIni, OnlyTheFirstLineOfTheFileCounts) {
+struct FirstLineCase {
+    const char* tag;
+    QByteArray conteudo;
+    const char* porta;
+};
+
+class PortIniFirstLine : public ::testing::TestWithParam<FirstLineCase> {};
+
+TEST_P(PortIniFirstLine, OnlyTheFirstLineOfTheFileCounts) {
+    const FirstLineCase& c = GetParam();
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("PORT.INI"));
-    const struct {
-        QByteArray conteudo;
-        const char* porta;
-    } casos[] = {
-        {"[PORTA] LPT2 \r\n[PORTA]COM1\r\n", "LPT2"},
-        {"[PORTA]LPT3", "LPT3"},
-        {"PORT\r\n[PORTA]LPT1\r\n", ""}, // a short first line: no port, whatever follows
-        {"", ""},
-        {"Sa\xc3\xad"
-         "da: LPT4\n",
-         "LPT4"}, // UTF-8: the prefix is seven characters
-        {"Sa\xed"
-         "da: LPT4\n",
-         "LPT4"}, // the same in the Windows code page
-    };
-    for (const auto& c : casos) {
-        SCOPED_TRACE(c.conteudo.toStdString());
-        escreve(path, c.conteudo);
-        const auto porta = lerPortIni(path);
-        ASSERT_TRUE(porta.has_value());
-        EXPECT_EQ(*porta, QString::fromUtf8(c.porta));
-    }
+    escreve(path, c.conteudo);
+    const auto porta = lerPortIni(path);
+    ASSERT_TRUE(porta.has_value());
+    EXPECT_EQ(*porta, QString::fromUtf8(c.porta));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    PortIni, PortIniFirstLine,
+    ::testing::Values(FirstLineCase{"TwoLines", "[PORTA] LPT2 \r\n[PORTA]COM1\r\n", "LPT2"},
+                      FirstLineCase{"NoLineEnd", "[PORTA]LPT3", "LPT3"},
+                      // A short first line: no port, whatever follows.
+                      FirstLineCase{"ShortFirstLine", "PORT\r\n[PORTA]LPT1\r\n", ""},
+                      FirstLineCase{"Empty", "", ""},
+                      // UTF-8: the prefix is seven characters.
+                      FirstLineCase{"Utf8Prefix",
+                                    "Sa\xc3\xad"
+                                    "da: LPT4\n",
+                                    "LPT4"},
+                      // The same in the Windows code page.
+                      FirstLineCase{"CodePagePrefix",
+                                    "Sa\xed"
+                                    "da: LPT4\n",
+                                    "LPT4"}),
+    [](const ::testing::TestParamInfo<FirstLineCase>& shown) { return std::string(shown.param.tag); });
 
 TEST(PortIni, AMissingFileGivesNoPortAndAnUnreadableOneIsAnError) {
     QTemporaryDir dir;
@@ -97,14 +107,14 @@ TEST(PortIni, IsReadFromTheWorkingDirectory) {
     EXPECT_EQ(*porta, QStringLiteral("COM2"));
 }
 
-TEST(PortaSelecionada, BlanksOnlyNameNoPort) {
+TEST(SelectedPort, BlanksOnlyNameNoPort) {
     EXPECT_TRUE(portaSelecionada(QStringLiteral("LPT1")));
     EXPECT_TRUE(portaSelecionada(QStringLiteral(" /tmp/porta ")));
     EXPECT_FALSE(portaSelecionada(QString()));
     EXPECT_FALSE(portaSelecionada(QStringLiteral("   ")));
 }
 
-TEST(Margem, IsANumberWithTheModulesDecimalComma) {
+TEST(Margin, IsANumberWithTheModulesDecimalComma) {
     EXPECT_FALSE(PreEtiquetaProdutoModel::margem(QString()).has_value()) << "empty: the window asks for one";
     const struct {
         const char* texto;

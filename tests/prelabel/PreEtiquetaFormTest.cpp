@@ -14,7 +14,7 @@
 
 using prelabel::TF_PreEtiqueta;
 
-TEST(PreEtiquetaForm, OffersThePortsAndRetranslatesItsTexts) {
+TEST(PreLabelForm, OffersThePortsAndRetranslatesItsTexts) {
     session::LanguageDispatcher languages;
     TF_PreEtiqueta w;
     EXPECT_EQ(w.objectName(), "F_PreEtiqueta");
@@ -50,7 +50,7 @@ TEST(PreEtiquetaForm, OffersThePortsAndRetranslatesItsTexts) {
 
 // The port's state beside the box, as the operator types: checked once the
 // typing stops, off the GUI thread, in the session's language.
-TEST(PreEtiquetaForm, ShowsThePortsStateWhenItChanges) {
+TEST(PreLabelForm, ShowsThePortsStateWhenItChanges) {
     session::LanguageDispatcher languages;
     TF_PreEtiqueta w;
     QTemporaryDir pasta;
@@ -83,7 +83,7 @@ TEST(PreEtiquetaForm, ShowsThePortsStateWhenItChanges) {
 
 // The preview dialog without a database: the picture of the bytes it is
 // given, the preview's warnings and the stand-ins, in each language.
-TEST(VisualizaEtiqueta, ListsWhatThePictureMayNotShowInTheSessionsLanguage) {
+TEST(ViewLabel, ListsWhatThePictureMayNotShowInTheSessionsLanguage) {
     session::LanguageDispatcher languages;
     prelabel::PreviaEtiqueta previa;
     previa.etiqueta.bytes = "^XA^PW600^LL300^FO10,10^A0N,30,30^FDx^FS^ZZ^XZ\r\n";
@@ -118,7 +118,7 @@ TEST(VisualizaEtiqueta, ListsWhatThePictureMayNotShowInTheSessionsLanguage) {
 // A file of several labels: one shown at a time, each drawn when it is shown
 // and not kept once another is, with the warnings of the one shown; the page
 // control works from the keyboard and the dialog fits a 1024x768 screen.
-TEST(VisualizaEtiqueta, ShowsOneLabelAtATimeDrawnWhenShown) {
+TEST(ViewLabel, ShowsOneLabelAtATimeDrawnWhenShown) {
     prelabel::PreviaEtiqueta previa;
     previa.etiqueta.bytes = "^XA^PW400^LL300^FO10,10^FDa^FS^XZ\r\n"
                             "^XA^PW500^LL300^FO10,10^FDb^FS^ZZ^XZ\r\n"

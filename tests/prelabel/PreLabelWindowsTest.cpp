@@ -78,7 +78,7 @@ bool comDialogo(QWidget& dono, const std::function<void()>& comando,
     return aberto;
 }
 
-class Janelas : public PreLabelDbTest {
+class Windows : public PreLabelDbTest {
 protected:
     void SetUp() override {
         PreLabelDbTest::SetUp();
@@ -144,7 +144,7 @@ protected:
 
 } // namespace
 
-TEST_F(Janelas, MainWindowListsTheUsersLinesAndTheSummaryOfTheChosenOne) {
+TEST_F(Windows, MainWindowListsTheUsersLinesAndTheSummaryOfTheChosenOne) {
     preEtiqueta(kNormal, 1, 1, 2); // a leftover
     preEtiqueta(kNormal, 1, 1, 0);
     preEtiqueta(kNormal, 2, 1, 0);
@@ -195,7 +195,7 @@ TEST_F(Janelas, MainWindowListsTheUsersLinesAndTheSummaryOfTheChosenOne) {
     EXPECT_EQ(resumo.recordCount(), 0) << "line " << kResumo << " has no pre-labels";
 }
 
-TEST_F(Janelas, NeitherCommandOpensAWindowWithoutAPort) {
+TEST_F(Windows, NeitherCommandOpensAWindowWithoutAPort) {
     for (const char* porta : {"", "   "}) {
         mostra(kNormal, QString::fromUtf8(porta));
         respostas.textos.clear();
@@ -209,7 +209,7 @@ TEST_F(Janelas, NeitherCommandOpensAWindowWithoutAPort) {
     }
 }
 
-TEST_F(Janelas, ProductWindowPrintsTheTickedProductsLabelsOnThePort) {
+TEST_F(Windows, ProductWindowPrintsTheTickedProductsLabelsOnThePort) {
     testsupport::FifoPrinter porta(settings.file(QStringLiteral("lpt")));
     iniciador.motor = true;
     mostra(kNormal, porta.path());
@@ -273,7 +273,7 @@ TEST_F(Janelas, ProductWindowPrintsTheTickedProductsLabelsOnThePort) {
     w.close();
 }
 
-TEST_F(Janelas, ProductWindowInPiecesModeEditsTheBoxSizesAndPrintsOneLabelPerCount) {
+TEST_F(Windows, ProductWindowInPiecesModeEditsTheBoxSizesAndPrintsOneLabelPerCount) {
     testsupport::FifoPrinter porta(settings.file(QStringLiteral("lpt")));
     iniciador.motor = true;
     mostra(kPecas, porta.path());
@@ -325,7 +325,7 @@ TEST_F(Janelas, ProductWindowInPiecesModeEditsTheBoxSizesAndPrintsOneLabelPerCou
 // after this window read it is no longer there. The change typed here is not
 // saved; the operator is told, and the list and "Gerar" show the other
 // station's counts, which are the ones the run prints.
-TEST_F(Janelas, ABoxSizeAnotherStationChangedIsNotSavedAndTheListReloads) {
+TEST_F(Windows, ABoxSizeAnotherStationChangedIsNotSavedAndTheListReloads) {
     mostra(kPecas, QStringLiteral("LPT1"));
     TF_PreEtiquetaProduto& w = *janela->produto();
     w.setLinhaProducao(janela->idLinhaProducao());
@@ -381,7 +381,7 @@ TEST_F(Janelas, ABoxSizeAnotherStationChangedIsNotSavedAndTheListReloads) {
     w.close();
 }
 
-TEST_F(Janelas, ProductWindowEndsTheRunOnAnInactiveLayout) {
+TEST_F(Windows, ProductWindowEndsTheRunOnAnInactiveLayout) {
     mostra(kInativo, QStringLiteral("/dev/null"));
     TF_PreEtiquetaProduto& w = *janela->produto();
     w.setLinhaProducao(janela->idLinhaProducao());
@@ -400,7 +400,7 @@ TEST_F(Janelas, ProductWindowEndsTheRunOnAnInactiveLayout) {
 
 // A typed path is taken as typed: Enter keeps it out of the list, and a
 // later text that begins like an earlier one is not completed to it.
-TEST_F(Janelas, PortBoxTakesATypedPathAsTyped) {
+TEST_F(Windows, PortBoxTakesATypedPathAsTyped) {
     mostra(kNormal, QString());
     QComboBox& porta = *janela->ComboBox1;
     porta.setFocus();
@@ -420,7 +420,7 @@ TEST_F(Janelas, PortBoxTakesATypedPathAsTyped) {
 
 // A port that names nothing ("LTP1", a typo of LPT1, is a bare name) refuses
 // the run of either window before anything is written or started.
-TEST_F(Janelas, NeitherWindowRunsOnAPortTheEngineCannotOpen) {
+TEST_F(Windows, NeitherWindowRunsOnAPortTheEngineCannotOpen) {
     const QString recusa = QStringLiteral("Problemas ao abrir a porta LTP1 da impressora !");
     mostra(kNormal, QStringLiteral(" LTP1 "));
     TF_PreEtiquetaProduto& produto = *janela->produto();
@@ -453,7 +453,7 @@ TEST_F(Janelas, NeitherWindowRunsOnAPortTheEngineCannotOpen) {
     EXPECT_TRUE(iniciador.registros.empty()) << "no label job started";
 }
 
-TEST_F(Janelas, QuantityWindowSendsEachRowAndOffersPrintingOnlyWhileBrowsing) {
+TEST_F(Windows, QuantityWindowSendsEachRowAndOffersPrintingOnlyWhileBrowsing) {
     testsupport::FifoPrinter porta(settings.file(QStringLiteral("lpt")));
     iniciador.motor = true;
     mostra(kNormal, porta.path() + QStringLiteral(" "));
@@ -500,7 +500,7 @@ TEST_F(Janelas, QuantityWindowSendsEachRowAndOffersPrintingOnlyWhileBrowsing) {
 // The rows typed as an operator types them: the arrows and Tab move between
 // the cells, each stored as it is left, and change no value; the down arrow
 // on the row being typed stores it; Escape in a cell restores it.
-TEST_F(Janelas, QuantityWindowTakesRowsTypedWithTheArrowsAndTab) {
+TEST_F(Windows, QuantityWindowTakesRowsTypedWithTheArrowsAndTab) {
     mostra(kNormal, QStringLiteral("LPT1"));
     TF_PreEtiquetaQuantidade& w = *janela->quantidade();
     formstest::showActive(w);
@@ -547,7 +547,7 @@ TEST_F(Janelas, QuantityWindowTakesRowsTypedWithTheArrowsAndTab) {
 // the port's message, and the run says so instead of "Impressão finalizada".
 // No pre-label stays for a label that never printed, and nothing counts as
 // printed.
-TEST_F(Janelas, ARunWhoseLabelsDoNotPrintLeavesNoRowAndSaysHowManyPrinted) {
+TEST_F(Windows, ARunWhoseLabelsDoNotPrintLeavesNoRowAndSaysHowManyPrinted) {
     const QString porta = QStringLiteral("/dev/full");
     const QString causa = QStringLiteral("Problemas ao enviar dados para a impressora !");
     iniciador.motor = true;
@@ -595,7 +595,7 @@ TEST_F(Janelas, ARunWhoseLabelsDoNotPrintLeavesNoRowAndSaysHowManyPrinted) {
 // Ctrl+F reaches it (the criteria dialog would reopen the quantity window's
 // list, and the product window has no list to filter before a refresh),
 // while "&Imprimir", shown, keeps its Ctrl+P.
-TEST_F(Janelas, AHiddenButtonTakesNoShortcutNorMenuItem) {
+TEST_F(Windows, AHiddenButtonTakesNoShortcutNorMenuItem) {
     mostra(kNormal, QStringLiteral("/dev/null"));
     TF_PreEtiquetaProduto& produto = *janela->produto();
     produto.setLinhaProducao(janela->idLinhaProducao());
@@ -647,7 +647,7 @@ TEST_F(Janelas, AHiddenButtonTakesNoShortcutNorMenuItem) {
 
 // "Status" is the print run's: neither a click, nor the arrows, nor the
 // column-by-column move of the Enter key puts the focused cell on it.
-TEST_F(Janelas, QuantityWindowsStatusTakesNoFocus) {
+TEST_F(Windows, QuantityWindowsStatusTakesNoFocus) {
     mostra(kNormal, QStringLiteral("LPT1"));
     TF_PreEtiquetaQuantidade& w = *janela->quantidade();
     w.show();
@@ -670,7 +670,7 @@ TEST_F(Janelas, QuantityWindowsStatusTakesNoFocus) {
     w.close();
 }
 
-TEST(PecasGrid, CellsAreATintOfTheHeaderColour) {
+TEST(PiecesGrid, CellsAreATintOfTheHeaderColour) {
     const QColor cabecalho(255, 255, 128);
     struct {
         bool impar;
@@ -684,7 +684,7 @@ TEST(PecasGrid, CellsAreATintOfTheHeaderColour) {
     }
 }
 
-TEST_F(Janelas, ProductWindowShowsTheLabelItWouldPrintAndPrintsNothing) {
+TEST_F(Windows, ProductWindowShowsTheLabelItWouldPrintAndPrintsNothing) {
     mostra(kNormal, QStringLiteral("LPT1"));
     TF_PreEtiquetaProduto& w = *janela->produto();
     w.setLinhaProducao(janela->idLinhaProducao());
@@ -743,7 +743,7 @@ TEST_F(Janelas, ProductWindowShowsTheLabelItWouldPrintAndPrintsNothing) {
     w.close();
 }
 
-TEST_F(Janelas, QuantityWindowGivesThePrintRunsWarningsInsteadOfADialog) {
+TEST_F(Windows, QuantityWindowGivesThePrintRunsWarningsInsteadOfADialog) {
     mostra(kInativo, QStringLiteral("LPT1"));
     TF_PreEtiquetaQuantidade& w = *janela->quantidade();
     w.show();
@@ -780,7 +780,7 @@ TEST_F(Janelas, QuantityWindowGivesThePrintRunsWarningsInsteadOfADialog) {
 // the progress or by closing the window, after the labels already sent: the
 // rest is never written, and the end says so. A closed window goes once the
 // run has ended.
-TEST_F(Janelas, ARunShowsItsProgressAndStopsOnEscapeOrWhenTheWindowCloses) {
+TEST_F(Windows, ARunShowsItsProgressAndStopsOnEscapeOrWhenTheWindowCloses) {
     const struct {
         const char* nome;
         bool fechando;
@@ -832,7 +832,7 @@ TEST_F(Janelas, ARunShowsItsProgressAndStopsOnEscapeOrWhenTheWindowCloses) {
 
 // A count above "Sugerido" is named in the question, whose Enter answers No;
 // No writes nothing.
-TEST_F(Janelas, ACountAboveTheSuggestedOneIsAskedAboutAndNoWritesNothing) {
+TEST_F(Windows, ACountAboveTheSuggestedOneIsAskedAboutAndNoWritesNothing) {
     mostra(kNormal, QStringLiteral("/dev/null"));
     TF_PreEtiquetaProduto& w = *janela->produto();
     w.setLinhaProducao(janela->idLinhaProducao());
@@ -854,7 +854,7 @@ TEST_F(Janelas, ACountAboveTheSuggestedOneIsAskedAboutAndNoWritesNothing) {
 
 // Arrowing through the lines with the drop-down open moves freely; the
 // summary is the line's the drop-down closes on.
-TEST_F(Janelas, LineListRefreshesWhenItsDropDownCloses) {
+TEST_F(Windows, LineListRefreshesWhenItsDropDownCloses) {
     exec(QStringLiteral("INSERT INTO torel_pcp.usuario_linha_producao (id_usuario_linha_producao, usuario,"
                         " id_linha_producao) VALUES (:b + 4, 'operador', :b + 4)"));
     preEtiqueta(kResumo, 2, 1, 0);
@@ -896,7 +896,7 @@ TEST_F(Janelas, LineListRefreshesWhenItsDropDownCloses) {
 // Every command of the three windows has a key, a context-menu item and a
 // tool tip that names the key; a disabled command takes no key. Without a
 // port, the commands that open or print stop at the port's message.
-TEST_F(Janelas, EveryCommandHasAKeyAMenuItemAndAToolTipThatNamesIt) {
+TEST_F(Windows, EveryCommandHasAKeyAMenuItemAndAToolTipThatNamesIt) {
     mostra(kPecas, QString());
     TF_PreEtiquetaProduto& produto = *janela->produto();
     produto.setLinhaProducao(janela->idLinhaProducao());
@@ -963,7 +963,7 @@ TEST_F(Janelas, EveryCommandHasAKeyAMenuItemAndAToolTipThatNamesIt) {
 // A typical request with the keyboard alone: the product window opened by its
 // key, listed by Enter in "Margem", a product ticked in the grid, the run
 // confirmed in the real question box and the window closed with Escape.
-TEST_F(Janelas, ATypicalRequestNeedsNoMouse) {
+TEST_F(Windows, ATypicalRequestNeedsNoMouse) {
     messages::setDialogs(nullptr);
     mostra(kNormal, QStringLiteral("/dev/null"));
     QApplication::setActiveWindow(janela.get());
@@ -1033,7 +1033,7 @@ bool colunaVisivel(framework::DataGrid& grade, const QString& campo) {
 // On a 1024x768 screen the product window, opened maximised, shows "Gerar"
 // and "Impressos" without scrolling, also beside the pieces panel; so do the
 // other windows their "Saldo" and "Status".
-TEST_F(Janelas, TheWatchedColumnsAreInViewAt1024x768) {
+TEST_F(Windows, TheWatchedColumnsAreInViewAt1024x768) {
     for (Linha l : {kNormal, kPecas}) {
         SCOPED_TRACE(l);
         mostra(l, QStringLiteral("LPT1"));
@@ -1063,7 +1063,7 @@ TEST_F(Janelas, TheWatchedColumnsAreInViewAt1024x768) {
 // In each language every column's title is whole on its header, every
 // tool-bar caption whole under its icon, and rows are tall enough to hit:
 // at least the font's height plus 8 pixels, and never under 24.
-TEST_F(Janelas, TitlesCaptionsAndRowsFitInEveryLanguage) {
+TEST_F(Windows, TitlesCaptionsAndRowsFitInEveryLanguage) {
     session::LanguageDispatcher idiomas;
     preEtiqueta(kPecas, 5, 1, 0); // a row in the summary
     mostra(kPecas, QStringLiteral("LPT1"));
@@ -1116,7 +1116,7 @@ TEST_F(Janelas, TitlesCaptionsAndRowsFitInEveryLanguage) {
 // Weights read as the session's language writes numbers: a planned 1000 kg
 // at 20 kg a box is "1.000" and "20,00" in Portuguese and Spanish, "1,000"
 // and "20.00" in English.
-TEST_F(Janelas, WeightsFollowTheSessionsLanguage) {
+TEST_F(Windows, WeightsFollowTheSessionsLanguage) {
     session::LanguageDispatcher idiomas;
     mostra(kNormal, QStringLiteral("LPT1"));
     TF_PreEtiquetaProduto& w = *janela->produto();

@@ -40,7 +40,7 @@ void PrintTo(const Estado& e, std::ostream* os) {
         << " lot entries, port \"" << e.porta.toStdString() << "\", " << e.etiquetas.size() << " label files";
 }
 
-class Previa : public PreLabelDbTest {
+class LabelPreview : public PreLabelDbTest {
 protected:
     void SetUp() override {
         PreLabelDbTest::SetUp();
@@ -113,7 +113,7 @@ protected:
     int renderizacoes = 0;
 };
 
-class PreviaProduto : public Previa {
+class ProductPreview : public LabelPreview {
 protected:
     void lista(Linha l, int p) {
         selecao.escolhe(l, porta());
@@ -127,7 +127,7 @@ protected:
     PreEtiquetaProdutoModel model{mainTable, selecao, iniciador};
 };
 
-class PreviaQuantidade : public Previa {
+class QuantityPreview : public LabelPreview {
 protected:
     // The quantity window's list with a row being typed.
     void digita(Linha l, const data::Variant& numero, const data::Variant& gerar) {
@@ -145,7 +145,7 @@ protected:
 
 // Pieces mode with alphanumeric ids: the current box size and stand-ins for
 // the ids that only printing draws, in a row no one else ever sees.
-TEST_F(PreviaProduto, DrawsTheLabelOfTheCurrentProductAsTheLayoutsQueryGivesIt) {
+TEST_F(ProductPreview, DrawsTheLabelOfTheCurrentProductAsTheLayoutsQueryGivesIt) {
     lista(kPecas, 5);
     ASSERT_EQ(model.Q_QtdePecas.recordCount(), 2);
     model.Q_QtdePecas.moveTo(1);
@@ -182,7 +182,7 @@ TEST_F(PreviaProduto, DrawsTheLabelOfTheCurrentProductAsTheLayoutsQueryGivesIt) 
 
 // The stand-in row goes with a rendering that fails, and one that another
 // session holds makes the preview fail within its bound instead of waiting.
-TEST_F(PreviaProduto, TheStandInRowNeverOutlivesThePreview) {
+TEST_F(ProductPreview, TheStandInRowNeverOutlivesThePreview) {
     lista(kNormal, 2);
     const Estado antes = estado();
     EXPECT_THROW(model.visualiza([](const labels::TEtiqueta&) -> labels::EtiquetaRenderizada {
@@ -203,7 +203,7 @@ TEST_F(PreviaProduto, TheStandInRowNeverOutlivesThePreview) {
 // Line B's fixed-field layout: what its port receives, the file's lines
 // joined into one, drawn as that one line; its number is the one the dialog
 // names.
-TEST_F(PreviaProduto, AFixedFieldLayoutShowsWhatItsPortReceives) {
+TEST_F(ProductPreview, AFixedFieldLayoutShowsWhatItsPortReceives) {
     exec(QStringLiteral("UPDATE torel_pcp.linha_producao SET id_layout_pre_etq_produto = 1"
                         " WHERE id_linha_producao = :b + 1"));
     lista(kNormal, 1);
@@ -229,7 +229,7 @@ TEST_F(PreviaProduto, AFixedFieldLayoutShowsWhatItsPortReceives) {
 }
 
 // Typed, not yet stored: the row stays as it is, at the station's resolution.
-TEST_F(PreviaQuantidade, DrawsTheLabelOfTheRowBeingTyped) {
+TEST_F(QuantityPreview, DrawsTheLabelOfTheRowBeingTyped) {
     const QByteArray anterior = qgetenv("ClientName");
     qputenv("ClientName", "ESTACAO-300DPI");
     digita(kNormal, 24, 5);
@@ -254,7 +254,7 @@ TEST_F(PreviaQuantidade, DrawsTheLabelOfTheRowBeingTyped) {
 
 // Where the print run would warn, or there is nothing to show, the preview
 // gives the warning and renders nothing.
-TEST_F(Previa, WithoutALabelToShowGivesTheWarning) {
+TEST_F(LabelPreview, WithoutALabelToShowGivesTheWarning) {
     data::Query produtos{QStringLiteral("Data_Base")};
     PreEtiquetaProdutoModel porProduto{produtos, selecao, iniciador};
     data::Query linhas{QStringLiteral("Data_Base")};

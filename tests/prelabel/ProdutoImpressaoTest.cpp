@@ -18,7 +18,7 @@ namespace {
 
 const QByteArray kFimEtiqueta = "^XZ\r\n";
 
-class ProdutoImpressao : public PreLabelDbTest {
+class ProductPrinting : public PreLabelDbTest {
 protected:
     void abre(Linha l, const QString& porta) {
         selecao.escolhe(l, porta);
@@ -112,7 +112,7 @@ void esperaRegistro(const labels::TEtiqueta& etq, const QString& numeroCaixa, in
 
 } // namespace
 
-TEST_F(ProdutoImpressao, ATickedProductGetsOneRowAndOneJobPerLabelOnThePort) {
+TEST_F(ProductPrinting, ATickedProductGetsOneRowAndOneJobPerLabelOnThePort) {
     testsupport::FifoPrinter porta(settings.file(QStringLiteral("lpt")));
     iniciador.motor = true;
     abre(kNormal, QStringLiteral("  ") + porta.path() + QStringLiteral(" "));
@@ -163,7 +163,7 @@ TEST_F(ProdutoImpressao, ATickedProductGetsOneRowAndOneJobPerLabelOnThePort) {
     EXPECT_TRUE(dialogs.messages().empty()) << dialogs.texts().join(QLatin1Char('|')).toStdString();
 }
 
-TEST_F(ProdutoImpressao, PiecesModeMakesOneLabelPerBoxSizeCountWithAlphanumericIds) {
+TEST_F(ProductPrinting, PiecesModeMakesOneLabelPerBoxSizeCountWithAlphanumericIds) {
     testsupport::FifoPrinter porta(settings.file(QStringLiteral("lpt")));
     iniciador.motor = true;
     abre(kPecas, porta.path());
@@ -202,7 +202,7 @@ TEST_F(ProdutoImpressao, PiecesModeMakesOneLabelPerBoxSizeCountWithAlphanumericI
     EXPECT_TRUE(dialogs.messages().empty()) << dialogs.texts().join(QLatin1Char('|')).toStdString();
 }
 
-TEST_F(ProdutoImpressao, AnInactiveOrUnknownLayoutEndsTheRunBeforeAnyRow) {
+TEST_F(ProductPrinting, AnInactiveOrUnknownLayoutEndsTheRunBeforeAnyRow) {
     const struct {
         data::Variant layout;
         QString texto;
@@ -231,7 +231,7 @@ TEST_F(ProdutoImpressao, AnInactiveOrUnknownLayoutEndsTheRunBeforeAnyRow) {
 // A run keeps in step with its printer: a row is written, and its job
 // started, only while fewer than runAhead labels wait to print, so that a big
 // count neither floods the table nor queues jobs by the thousand.
-TEST_F(ProdutoImpressao, ARunWritesARowOnlyWhileFewerThanRunAheadLabelsWait) {
+TEST_F(ProductPrinting, ARunWritesARowOnlyWhileFewerThanRunAheadLabelsWait) {
     settings.set(QStringLiteral("labels/runAhead"), QStringLiteral("3"));
     iniciador.atrasoMs = 20; // a printer slower than the rows
     abre(kNormal, QStringLiteral("LPT1"));
@@ -258,7 +258,7 @@ TEST_F(ProdutoImpressao, ARunWritesARowOnlyWhileFewerThanRunAheadLabelsWait) {
 
 // Stopped at its third label, a run starts no other: the three sent end and
 // count, and the end says how many of how many printed and why it stopped.
-TEST_F(ProdutoImpressao, AStoppedRunEndsAfterTheLabelsAlreadySent) {
+TEST_F(ProductPrinting, AStoppedRunEndsAfterTheLabelsAlreadySent) {
     abre(kNormal, QStringLiteral("LPT1"));
     marca(1, 5);
     marca(2, 20);
@@ -279,7 +279,7 @@ TEST_F(ProdutoImpressao, AStoppedRunEndsAfterTheLabelsAlreadySent) {
 // A printer that takes nothing stops the run once no label has ended for
 // exitWaitMs, instead of holding the window; the labels it never took leave
 // no row once their jobs give up.
-TEST_F(ProdutoImpressao, APrinterThatTakesNothingStopsTheRunAtTheBound) {
+TEST_F(ProductPrinting, APrinterThatTakesNothingStopsTheRunAtTheBound) {
     settings.set(QStringLiteral("labels/runAhead"), QStringLiteral("2"));
     settings.set(QStringLiteral("labels/exitWaitMs"), QStringLiteral("1000"));
     iniciador.retem = true;
@@ -299,7 +299,7 @@ TEST_F(ProdutoImpressao, APrinterThatTakesNothingStopsTheRunAtTheBound) {
 
 // A failure after the first of three labels ends the run with the error: the
 // first label's row and job stay, and no row is left without its job.
-class FalhaNaCorrida : public ProdutoImpressao {
+class RunFailure : public ProductPrinting {
 protected:
     void corre() {
         abre(kPecas, QStringLiteral("LPT1"));
@@ -324,7 +324,7 @@ protected:
     }
 };
 
-TEST_F(FalhaNaCorrida, ASequenceFailure) {
+TEST_F(RunFailure, ASequenceFailure) {
     const data::Variant backend = [] {
         data::Query q(QStringLiteral("data_base"));
         q.setSql(QStringLiteral("SELECT pg_backend_pid()"));
@@ -346,7 +346,7 @@ TEST_F(FalhaNaCorrida, ASequenceFailure) {
     esperaSoAPrimeira();
 }
 
-TEST_F(FalhaNaCorrida, AnInsertFailure) {
+TEST_F(RunFailure, AnInsertFailure) {
     // Another station's pre-label already carries the alphanumeric id that
     // the second label would get.
     aposEtiqueta = [&](int n) {
@@ -365,7 +365,7 @@ TEST_F(FalhaNaCorrida, AnInsertFailure) {
     esperaSoAPrimeira();
 }
 
-TEST_F(FalhaNaCorrida, AJobThatCannotStart) {
+TEST_F(RunFailure, AJobThatCannotStart) {
     iniciador.falhaNaChamada = 2;
     EXPECT_THROW(corre(), std::runtime_error);
     esperaSoAPrimeira();

@@ -13,7 +13,7 @@ using namespace prelabeltest;
 
 namespace {
 
-class ProdutoLista : public PreLabelDbTest {
+class ProductList : public PreLabelDbTest {
 protected:
     void abre(Linha l, double margem) {
         selecao.escolhe(l, QStringLiteral("LPT1"));
@@ -55,7 +55,7 @@ protected:
 
 } // namespace
 
-TEST_F(ProdutoLista, SuggestsPlannedBoxesOrKilogramsOverNetWeightPlusTheMargin) {
+TEST_F(ProductList, SuggestsPlannedBoxesOrKilogramsOverNetWeightPlusTheMargin) {
     preEtiqueta(kNormal, 2, 1, 0);
     preEtiqueta(kNormal, 2, 1, 0);
     preEtiqueta(kNormal, 2, 1, 1); // yesterday's does not count as existing
@@ -103,7 +103,7 @@ TEST_F(ProdutoLista, SuggestsPlannedBoxesOrKilogramsOverNetWeightPlusTheMargin) 
     EXPECT_EQ(gerar(), 56) << "56.25 rounds to whole boxes";
 }
 
-TEST_F(ProdutoLista, AWeightPlanAtNetWeightZeroIsRefusedByTheServer) {
+TEST_F(ProductList, AWeightPlanAtNetWeightZeroIsRefusedByTheServer) {
     selecao.escolhe(kNormal, QStringLiteral("LPT1"));
     model.setLinhaProducao(linha(kNormal));
     model.mostra();
@@ -124,7 +124,7 @@ TEST_F(ProdutoLista, AWeightPlanAtNetWeightZeroIsRefusedByTheServer) {
     EXPECT_FALSE(model.podeImprimir());
 }
 
-TEST_F(ProdutoLista, PiecesModeCopiesTheLatestEarlierBoxSizesOnceAndClearsOtherDatesCounts) {
+TEST_F(ProductList, PiecesModeCopiesTheLatestEarlierBoxSizesOnceAndClearsOtherDatesCounts) {
     abre(kPecas, 10);
     ASSERT_EQ(mainTable.recordCount(), 2);
     EXPECT_EQ(mainTable.value(QStringLiteral("SEQUENCIAL_PRODUTO")).toDouble(), produto(5));
@@ -148,7 +148,7 @@ TEST_F(ProdutoLista, PiecesModeCopiesTheLatestEarlierBoxSizesOnceAndClearsOtherD
     EXPECT_EQ(noServidor(5).size(), 5);
 }
 
-TEST_F(ProdutoLista, EditingBoxSizesWritesThemAtOnceAndSumsTheirLabelsIntoGerar) {
+TEST_F(ProductList, EditingBoxSizesWritesThemAtOnceAndSumsTheirLabelsIntoGerar) {
     abre(kPecas, 10);
     const double primeiroId = model.Q_QtdePecas.value(QStringLiteral("ID_PRODUTO_PECAS")).toDouble();
     etiquetas(0, 2);
@@ -177,7 +177,7 @@ TEST_F(ProdutoLista, EditingBoxSizesWritesThemAtOnceAndSumsTheirLabelsIntoGerar)
     EXPECT_FALSE(model.podeExcluirPecas());
 }
 
-TEST_F(ProdutoLista, ADateChangeClosesTheListsInPiecesModeOnly) {
+TEST_F(ProductList, ADateChangeClosesTheListsInPiecesModeOnly) {
     abre(kPecas, 10);
     model.mudaDataProgramacao(model.dataProgramacao() + 1.75);
     EXPECT_FALSE(mainTable.isOpen());
@@ -191,7 +191,7 @@ TEST_F(ProdutoLista, ADateChangeClosesTheListsInPiecesModeOnly) {
     EXPECT_EQ(mainTable.recordCount(), 3) << "the new date counts from the next refresh";
 }
 
-TEST_F(ProdutoLista, TickAllAndUntickAllKeepTheCurrentProduct) {
+TEST_F(ProductList, TickAllAndUntickAllKeepTheCurrentProduct) {
     abre(kPecas, 10);
     ASSERT_TRUE(vaiPara(5));
     model.marcaTodos(true);

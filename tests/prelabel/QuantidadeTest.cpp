@@ -11,7 +11,7 @@ using namespace prelabeltest;
 
 namespace {
 
-class Quantidade : public PreLabelDbTest {
+class Quantity : public PreLabelDbTest {
 protected:
     void SetUp() override {
         PreLabelDbTest::SetUp();
@@ -46,7 +46,7 @@ protected:
 
 } // namespace
 
-TEST_F(Quantidade, EachRowIsOneJobWithItsPiecesAsBoxNumberAndItsCountAsPieces) {
+TEST_F(Quantity, EachRowIsOneJobWithItsPiecesAsBoxNumberAndItsCountAsPieces) {
     testsupport::FifoPrinter porta(settings.file(QStringLiteral("lpt")));
     selecao.textoPorta = porta.path() + QStringLiteral(" ");
     iniciador.motor = true;
@@ -118,7 +118,7 @@ TEST_F(Quantidade, EachRowIsOneJobWithItsPiecesAsBoxNumberAndItsCountAsPieces) {
     EXPECT_EQ(linhasDaClausula(), 0);
 }
 
-TEST_F(Quantidade, ARowIsStoredOnlyWithBothNumbersPresentAndNotZero) {
+TEST_F(Quantity, ARowIsStoredOnlyWithBothNumbersPresentAndNotZero) {
     model.mostra();
     const struct {
         data::Variant numero;
@@ -149,7 +149,7 @@ TEST_F(Quantidade, ARowIsStoredOnlyWithBothNumbersPresentAndNotZero) {
     EXPECT_TRUE(model.podeImprimir()) << "cancelling the new row";
 }
 
-TEST_F(Quantidade, AnInactiveLayoutFailsEachRowWithAWarningAndTheRunGoesOn) {
+TEST_F(Quantity, AnInactiveLayoutFailsEachRowWithAWarningAndTheRunGoesOn) {
     selecao.escolhe(kInativo, QStringLiteral("LPT1"));
     model.mostra();
     linhaDigitada(12, 3);
@@ -163,7 +163,7 @@ TEST_F(Quantidade, AnInactiveLayoutFailsEachRowWithAWarningAndTheRunGoesOn) {
     EXPECT_TRUE(iniciador.registros.empty());
 }
 
-TEST_F(Quantidade, AnyOtherFailureOfARowIsNotShownAndFailsOnlyThatRow) {
+TEST_F(Quantity, AnyOtherFailureOfARowIsNotShownAndFailsOnlyThatRow) {
     model.mostra();
     linhaDigitada(12, 3);
     mainTable.append();
@@ -176,7 +176,7 @@ TEST_F(Quantidade, AnyOtherFailureOfARowIsNotShownAndFailsOnlyThatRow) {
     EXPECT_EQ(iniciador.registros[0].numeroCaixa, QStringLiteral("6"));
 }
 
-TEST_F(Quantidade, AnEmptyListSendsNothing) {
+TEST_F(Quantity, AnEmptyListSendsNothing) {
     model.mostra();
     mainTable.cancel();
     imprime();

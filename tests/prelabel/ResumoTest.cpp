@@ -40,9 +40,9 @@ QString codigo(int p) {
 
 } // namespace
 
-using Resumo = PreLabelDbTest;
+using Summary = PreLabelDbTest;
 
-TEST_F(Resumo, CountsLeftoversTodaysAndConsumedPerProductAndFamily) {
+TEST_F(Summary, CountsLeftoversTodaysAndConsumedPerProductAndFamily) {
     // Product 1: two leftovers of earlier days (one with a production record
     // that has no lot entry yet), two of today of which one is consumed.
     preEtiqueta(kResumo, 1, 1, 1);
@@ -74,7 +74,7 @@ TEST_F(Resumo, CountsLeftoversTodaysAndConsumedPerProductAndFamily) {
     EXPECT_TRUE(mainTable.isEmpty());
 }
 
-TEST_F(Resumo, TheLineListOffersTheOperatorsActiveConveyorLinesWithTheirSettings) {
+TEST_F(Summary, TheLineListOffersTheOperatorsActiveConveyorLinesWithTheirSettings) {
     data::Query qEmpresa(QStringLiteral("Data_Base"));
     EXPECT_EQ(LinhaPreEtiqueta::daLista(qEmpresa).idLinhaProducao, 0) << "closed: no line";
     qEmpresa.setSql(sql::linhas());

@@ -58,26 +58,36 @@ protected:
 
 } // namespace
 
-TEST_F(SearchDialogTest, ASearchFindingOneRowChoosesItAndTypedTextIsTakenLiterally) {
-    struct Case {
-        const char* op;
-        const char* text;
-        int id;
-    };
-    const Case cases[] = {
-        {"=", "O'Brien", 1},       {"Contendo", "0% p", 2}, {"=", "a_b", 3},
-        {"=", "x;--y /* z */", 6}, {"Finalizado", "*/", 6}, {"=", "Coração", 5},
-    };
-    for (const Case& c : cases) {
-        Operate<TF_PesquisaGlobal5> op(
-            [&](TF_PesquisaGlobal5* d) { typeSearch(d, c.op, QString::fromUtf8(c.text)); });
-        const data::Variant chosen = five.Open(kRows, 1, 2, 3, pgWordSearch);
-        ASSERT_EQ(op.answered(), 1);
-        EXPECT_EQ(chosen.toString(), QString::number(c.id)) << c.op << " " << c.text;
-        EXPECT_FALSE(five.Query.isOpen());
-    }
+struct LiteralCase {
+    const char* tag;
+    const char* op;
+    const char* text;
+    int id;
+};
+
+class SearchDialogLiteral : public SearchDialogTest, public ::testing::WithParamInterface<LiteralCase> {};
+
+TEST_P(SearchDialogLiteral, ASearchFindingOneRowChoosesItAndTypedTextIsTakenLiterally) {
+    const LiteralCase& c = GetParam();
+    Operate<TF_PesquisaGlobal5> op(
+        [&](TF_PesquisaGlobal5* d) { typeSearch(d, c.op, QString::fromUtf8(c.text)); });
+    const data::Variant chosen = five.Open(kRows, 1, 2, 3, pgWordSearch);
+    ASSERT_EQ(op.answered(), 1);
+    EXPECT_EQ(chosen.toString(), QString::number(c.id)) << c.op << " " << c.text;
+    EXPECT_FALSE(five.Query.isOpen());
     EXPECT_TRUE(errors.errors.isEmpty()) << errors.errors.join("\n").toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(SearchDialogTest, SearchDialogLiteral,
+                         ::testing::Values(LiteralCase{"Quote", "=", "O'Brien", 1},
+                                           LiteralCase{"Percent", "Contendo", "0% p", 2},
+                                           LiteralCase{"Underscore", "=", "a_b", 3},
+                                           LiteralCase{"Comments", "=", "x;--y /* z */", 6},
+                                           LiteralCase{"CommentEnd", "Finalizado", "*/", 6},
+                                           LiteralCase{"Accents", "=", "Coração", 5}),
+                         [](const ::testing::TestParamInfo<LiteralCase>& shown) {
+                             return std::string(shown.param.tag);
+                         });
 
 TEST_F(SearchDialogTest, SeveralRowsStayForTheOperatorAndTheStatementKeepsItsShape) {
     Operate<TF_PesquisaGlobal5> op([&](TF_PesquisaGlobal5* d) {

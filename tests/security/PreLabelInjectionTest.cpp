@@ -22,7 +22,7 @@ using namespace prelabeltest;
 
 namespace {
 
-class JanelasInjection : public PreLabelDbTest {
+class WindowsInjection : public PreLabelDbTest {
 protected:
     static void SetUpTestSuite() { ensureTargetTable(); }
     void SetUp() override {
@@ -94,7 +94,7 @@ private:
 
 } // namespace
 
-TEST_F(JanelasInjection, TheMarginBoxRefusesTextAndTheListStaysClosed) {
+TEST_F(WindowsInjection, TheMarginBoxRefusesTextAndTheListStaysClosed) {
     selecao.escolhe(kNormal, QStringLiteral("LPT1"));
     prelabel::TF_PreEtiquetaProduto w(selecao, iniciador);
     w.setLinhaProducao(linha(kNormal));
@@ -112,7 +112,7 @@ TEST_F(JanelasInjection, TheMarginBoxRefusesTextAndTheListStaysClosed) {
     w.close();
 }
 
-TEST_F(JanelasInjection, NumberCellsTakeOnlyNumbers) {
+TEST_F(WindowsInjection, NumberCellsTakeOnlyNumbers) {
     // "Gerar" of the product list; the box sizes of pieces mode, which are
     // written to the server at once; both cells of a stored quantity row.
     selecao.escolhe(kNormal, QStringLiteral("LPT1"));

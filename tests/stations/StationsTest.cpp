@@ -62,7 +62,7 @@ struct Estacao {
     std::vector<Etiqueta> impressas;
 };
 
-class Estacoes : public ::testing::Test {
+class Stations : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { s_su = testsupport::openSuperuserDatabase(QStringLiteral("su")); }
     static void TearDownTestSuite() { s_su.reset(); }
@@ -319,11 +319,11 @@ protected:
     int m_rodada = 0;
 };
 
-std::unique_ptr<data::Database> Estacoes::s_su;
+std::unique_ptr<data::Database> Stations::s_su;
 
 // 250 boxes a station, one started as the last one ended, on shelves with
 // room for all of them: each box gets its slot.
-TEST_F(Estacoes, FourStationsRecordAThousandBoxesWithNothingLostOrDuplicated) {
+TEST_F(Stations, FourStationsRecordAThousandBoxesWithNothingLostOrDuplicated) {
     const Planta planta = m_chao->novaPlanta();
     m_chao->criaPrateleiras(planta, 5, 210); // 1050 lugares
     const auto estacoes = roda(planta, 250, 1);
@@ -335,7 +335,7 @@ TEST_F(Estacoes, FourStationsRecordAThousandBoxesWithNothingLostOrDuplicated) {
 // Fewer free slots than boxes, a few labels queued at each station: the
 // boxes past the last slot get none ("no slot free" is no failure), and
 // nothing else changes.
-TEST_F(Estacoes, BoxesBeyondTheLastFreeSlotAreRecordedAndPrintedWithoutOne) {
+TEST_F(Stations, BoxesBeyondTheLastFreeSlotAreRecordedAndPrintedWithoutOne) {
     const Planta planta = m_chao->novaPlanta();
     m_chao->criaPrateleiras(planta, 3, 20); // 60 slots for 160 boxes
     const auto estacoes = roda(planta, 40, 3);
