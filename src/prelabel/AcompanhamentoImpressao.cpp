@@ -2,6 +2,7 @@
 
 #include "data/Query.h"
 #include "prelabel/PreLabelTexts.h"
+#include "session/ModuleSettings.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -24,8 +25,9 @@ struct AcompanhamentoImpressao::Estado {
     int terminadas = 0;
     int impressas = 0;
     int planejadas = 0;
+    int maxPendentes = 4;
+    int esperaVagaMs = 45000; // no label ended for this long: the printer takes nothing
     enum class Parada { Nenhuma, Operador, Impressora } parada = Parada::Nenhuma;
-    int silencioMs = 0; // of the wait that found the printer stopped
     QString primeiraCausa;
     QString erroRemocao; // the first row that could not be removed
     std::function<void()> aviso;
@@ -39,7 +41,7 @@ struct AcompanhamentoImpressao::Estado {
     void mudou();
     // Serves events until basta() holds or no label ends for esperaMs;
     // false on the silence.
-    bool aguarda(std::function<bool()> ate, int esperaMs, QEventLoop::ProcessEventsFlags flags);
+    bool aguarda(std::function<bool()> ate, int esperaMs);
 };
 
 void AcompanhamentoImpressao::Estado::mudou() {
@@ -49,8 +51,7 @@ void AcompanhamentoImpressao::Estado::mudou() {
         espera->quit();
 }
 
-bool AcompanhamentoImpressao::Estado::aguarda(std::function<bool()> ate, int esperaMs,
-                                              QEventLoop::ProcessEventsFlags flags) {
+bool AcompanhamentoImpressao::Estado::aguarda(std::function<bool()> ate, int esperaMs) {
     if (ate())
         return true;
     QEventLoop loop;
@@ -64,7 +65,7 @@ bool AcompanhamentoImpressao::Estado::aguarda(std::function<bool()> ate, int esp
     silencio = &semResposta;
     basta = std::move(ate);
     semResposta.start();
-    loop.exec(flags);
+    loop.exec();
     const bool atingido = basta();
     std::tie(espera, silencio, basta) = anterior;
     return atingido;
@@ -109,26 +110,24 @@ AcompanhamentoImpressao::~AcompanhamentoImpressao() = default;
 
 void AcompanhamentoImpressao::planeja(int total) {
     m_estado->planejadas = total;
+    m_estado->maxPendentes = session::ModuleSettings::runAhead();
+    m_estado->esperaVagaMs = std::max(1000, session::ModuleSettings::exitWaitMs());
 }
 
 void AcompanhamentoImpressao::aoMudar(std::function<void()> aviso) {
     m_estado->aviso = std::move(aviso);
 }
 
-bool AcompanhamentoImpressao::aguardaVaga(int maxPendentes, int esperaMs) {
+bool AcompanhamentoImpressao::aguardaVaga() {
     Estado& e = *m_estado;
     // Once per label at least, so that the operator can stop a run that the
     // printer keeps up with.
     QCoreApplication::processEvents();
     const bool vaga = e.aguarda(
-        [&e, maxPendentes] {
-            return e.parada != Estado::Parada::Nenhuma || e.iniciadas - e.terminadas < maxPendentes;
-        },
-        esperaMs, QEventLoop::AllEvents);
-    if (!vaga && e.parada == Estado::Parada::Nenhuma) {
+        [&e] { return e.parada != Estado::Parada::Nenhuma || e.iniciadas - e.terminadas < e.maxPendentes; },
+        e.esperaVagaMs);
+    if (!vaga && e.parada == Estado::Parada::Nenhuma)
         e.parada = Estado::Parada::Impressora;
-        e.silencioMs = esperaMs;
-    }
     return e.parada == Estado::Parada::Nenhuma;
 }
 
@@ -196,7 +195,7 @@ bool AcompanhamentoImpressao::linhaImpressa(int linha) const {
 bool AcompanhamentoImpressao::aguarda(int esperaMs) {
     // The operator's input waits too, but for the progress window's.
     Estado& e = *m_estado;
-    return e.aguarda([&e] { return e.terminadas >= e.iniciadas; }, esperaMs, QEventLoop::AllEvents);
+    return e.aguarda([&e] { return e.terminadas >= e.iniciadas; }, esperaMs);
 }
 
 bool AcompanhamentoImpressao::todasImpressas() const {
@@ -211,7 +210,7 @@ QString AcompanhamentoImpressao::resumo() const {
     if (e.parada == Estado::Parada::Operador)
         texto += QLatin1Char('\r') + Textos::impressaoInterrompida();
     else if (e.parada == Estado::Parada::Impressora)
-        texto += QLatin1Char('\r') + Textos::impressoraParada(e.silencioMs / 1000);
+        texto += QLatin1Char('\r') + Textos::impressoraParada(e.esperaVagaMs / 1000);
     if (e.terminadas < e.iniciadas)
         texto += QLatin1Char('\r') + Textos::etiquetasPendentes(e.iniciadas - e.terminadas);
     if (!e.primeiraCausa.isEmpty())

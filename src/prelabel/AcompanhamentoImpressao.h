@@ -36,17 +36,18 @@ public:
     // print.
     labels::AoTerminarEtiqueta etiqueta(int linha, double idPreEtiqueta = 0);
 
-    // How many labels the run means to print, for the labels left.
+    // The run begins: how many labels it means to print (for the labels
+    // left), and its pace from the settings ([labels] runAhead, exitWaitMs).
     void planeja(int total);
     // Called after each outcome, on the GUI thread (the starter tells of a
     // label started once its row is committed).
     void aoMudar(std::function<void()> aviso);
 
     // Waits, serving the GUI thread's events (the operator's input too: only
-    // the run's progress window takes it), until fewer than maxPendentes
-    // labels are waiting to print. False when the run is to stop: parar() was
-    // called, or no label ended for esperaMs (the printer takes nothing).
-    bool aguardaVaga(int maxPendentes, int esperaMs);
+    // the run's progress window takes it), until fewer than runAhead labels
+    // are waiting to print. False when the run is to stop: parar() was
+    // called, or no label ended for exitWaitMs (the printer takes nothing).
+    bool aguardaVaga();
     // Asks the run to stop before its next label; the labels already sent
     // still end and count.
     void parar();

@@ -5,7 +5,6 @@
 #include "prelabel/LabelJobStarter.h"
 #include "prelabel/PreLabelLine.h"
 #include "prelabel/PreLabelStatements.h"
-#include "session/ModuleSettings.h"
 #include "session/SharedRoutines.h"
 
 #include <algorithm>
@@ -68,8 +67,6 @@ PreEtiquetaProdutoModel::ResultadoImpressao PreEtiquetaProdutoModel::imprimeEtiq
     if (!MainTable.isOpen())
         return {};
     m_acompanhamento->planeja(planoImpressao().total());
-    m_maxPendentes = session::ModuleSettings::runAhead();
-    m_esperaMs = std::max(1000, session::ModuleSettings::exitWaitMs());
     // Moving to each row loads its box sizes (after-scroll) in pieces mode.
     for (MainTable.first(); !MainTable.eof() && !m_acompanhamento->interrompida(); MainTable.next()) {
         if (MainTable.value(kSel).toInt() != 1)
@@ -157,9 +154,9 @@ void PreEtiquetaProdutoModel::inserePreEtiqueta(double id, const data::Variant& 
 }
 
 // The next label waits for its turn: its row is written only once fewer than
-// m_maxPendentes labels wait to print.
+// runAhead labels wait to print.
 bool PreEtiquetaProdutoModel::criaEtiqueta(labels::TEtiqueta& etq, const data::Variant& pecas) {
-    if (!m_acompanhamento->aguardaVaga(m_maxPendentes, m_esperaMs))
+    if (!m_acompanhamento->aguardaVaga())
         return false;
     const int linha = MainTable.recNo();
     gerarEtiqueta(pecas, [&](double id) {

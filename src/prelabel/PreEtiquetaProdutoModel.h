@@ -150,8 +150,6 @@ private:
     double m_idLinhaProducao = 0;
     double m_dataProgramacao = 0;
     bool vAtualiza = true;
-    int m_maxPendentes = 4;
-    int m_esperaMs = 45000;
     std::unique_ptr<AcompanhamentoImpressao> m_acompanhamento = std::make_unique<AcompanhamentoImpressao>();
     // The model's handlers on the queries' events, taken off when it goes:
     // the window's list outlives it.

@@ -5,10 +5,7 @@
 #include "prelabel/PreLabelLine.h"
 #include "prelabel/PreLabelStatements.h"
 #include "prelabel/PreLabelTexts.h"
-#include "session/ModuleSettings.h"
 #include "session/SharedRoutines.h"
-
-#include <algorithm>
 
 namespace prelabel {
 
@@ -86,11 +83,9 @@ void PreEtiquetaQuantidadeModel::imprimeEtiquetas(const std::function<void(const
     if (!MainTable.isOpen())
         return;
     m_acompanhamento->planeja(MainTable.recordCount());
-    const int maxPendentes = session::ModuleSettings::runAhead();
-    const int esperaMs = std::max(1000, session::ModuleSettings::exitWaitMs());
     // Rows the run does not reach keep "Não enviado".
     for (MainTable.first(); !MainTable.eof(); MainTable.next()) {
-        if (!m_acompanhamento->aguardaVaga(maxPendentes, esperaMs))
+        if (!m_acompanhamento->aguardaVaga())
             break;
         bool enviado = false;
         try {

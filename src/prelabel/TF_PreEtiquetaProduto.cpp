@@ -3,10 +3,10 @@
 #include "data/DbError.h"
 #include "session/ModuleSettings.h"
 
+#include "core/SilentAbort.h"
 #include "framework/DataGrid.h"
 #include "framework/EventHandler.h"
 #include "framework/FormSupport.h"
-#include "core/SilentAbort.h"
 #include "framework/WaitCursor.h"
 #include "messages/Dialogs.h"
 #include "prelabel/ExecucaoImpressao.h"

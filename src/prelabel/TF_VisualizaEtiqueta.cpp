@@ -1,9 +1,9 @@
 #include "prelabel/TF_VisualizaEtiqueta.h"
 
+#include "core/SilentAbort.h"
 #include "framework/EventHandler.h"
 #include "framework/FormSupport.h"
 #include "framework/ModalRun.h"
-#include "core/SilentAbort.h"
 #include "framework/TF_EntryGrid5.h"
 #include "framework/WaitCursor.h"
 #include "labels/LabelRendering.h"
