@@ -101,8 +101,13 @@ GRANT SELECT, INSERT, UPDATE, DELETE
 REVOKE ALL ON torel.papel_senha, torel.sessao_papel FROM operador;
 REVOKE INSERT, UPDATE, DELETE
   ON torel.usuario_empresa, torel.permissao_usuario, torel.erro_catalogo,
-     torel_pcp.usuario_linha_producao
+     torel_pcp.usuario_linha_producao, torel_pcp.motivo_segunda_via
   FROM operador;
+-- The label log is a record: a station writes its rows and then only how
+-- each label ended; nobody at a station rewrites or removes one.
+REVOKE UPDATE, DELETE ON torel_pcp.log_etiqueta FROM operador;
+GRANT UPDATE (data_desfecho, numero_caixa, id_lote_entrada, resultado, causa, hash_bytes)
+  ON torel_pcp.log_etiqueta TO operador;
 GRANT USAGE, SELECT
   ON ALL SEQUENCES IN SCHEMA torel, torel_fis, torel_mat, torel_ven, torel_pcp, torel_pec
   TO operador;

@@ -18,7 +18,7 @@ INSERT INTO torel_fis.empresa (codigo_empresa, razao_social, nome_fantasia, cnpj
   (2, 'Frigorífico Modelo Filial Sul Ltda', 'Modelo Sul', '12.345.678/0002-71', '5678', NULL);
 
 INSERT INTO torel.usuario_empresa (usuario, codigo_empresa) VALUES ('operador', 1), ('operador', 2);
-INSERT INTO torel.permissao_usuario (usuario, no_insert, no_update, no_delete) VALUES ('operador', 0, 0, 0);
+INSERT INTO torel.permissao_usuario (usuario, no_insert, no_update, no_delete, reimprime_etiqueta) VALUES ('operador', 0, 0, 0, 1);
 
 INSERT INTO torel_mat.almoxarifado (codigo_almoxarifado, codigo_empresa, descricao) VALUES
   (1, 1, 'Câmara de Estocagem'),

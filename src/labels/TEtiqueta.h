@@ -155,6 +155,13 @@ struct TEtiqueta {
     bool etiquetaRetornoMateriaPrima = false;
     double pesoRetornoMateriaPrima = 0;
     double qtdeEtiquetaRetorno = 0;
+
+    // The label log. idLogEtiqueta is the entry its starter wrote with the
+    // label's own rows (the job records there how the label ended); null, the
+    // job writes an entry of its own. idLogOriginal is the entry a reprint
+    // repeats (its reason is idMotivoSegundaVia).
+    data::Variant idLogEtiqueta;
+    data::Variant idLogOriginal;
 };
 
 } // namespace labels
