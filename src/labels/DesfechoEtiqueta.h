@@ -27,6 +27,10 @@ enum class ResultadoEtiqueta {
     // The port, the device, the network printer or the print server did not
     // take the label.
     FalhaSaida,
+    // Drawn before it was sent, a bar code of the label would not scan (it
+    // did not decode, decoded to other data, or ran off the label): nothing
+    // was sent.
+    RecusadaPrevia,
     // The job was asked to end (the module is closing) before the label.
     Cancelada,
 };
