@@ -34,7 +34,8 @@ template <class T, class... Fields> constexpr int countFields() {
     else
         return static_cast<int>(sizeof...(Fields));
 }
-static_assert(countFields<TEtiqueta>() == 114);
+// The ERP's record has 114 fields; the label log's two ids follow them.
+static_assert(countFields<TEtiqueta>() == 116);
 
 QString where() {
     return isGuiThread() ? QString() : QStringLiteral(" OFF THE GUI THREAD");

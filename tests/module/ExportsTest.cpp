@@ -42,14 +42,17 @@ protected:
             libExit();
         if (handle)
             dlclose(handle);
-        for (PGconn* c : connections)
-            PQfinish(c);
+        connections.clear(); // after the module is gone: it only adopted them
+    }
+    PGconn* keep(data::ConnectionHandle c) {
+        connections.push_back(std::move(c));
+        return connections.back().get();
     }
     void* handle = nullptr;
     DBSyncFn dbSync = nullptr;
     ExFn exPreEtiqueta = nullptr;
     LibExitFn libExit = nullptr;
-    QList<PGconn*> connections;
+    std::vector<data::ConnectionHandle> connections;
 };
 } // namespace
 
@@ -69,8 +72,7 @@ TEST(ModuleExports, AreExactlyTheThreeEntryPoints) {
 TEST_F(LoadedModule, StartsOnLoadSynchronisesOpensAndLeavesNothingBehind) {
     EXPECT_NE(moduleWindow("F_Erro"), nullptr) << "start-up ran when the library was loaded";
 
-    PGconn* host = hostConnection({{"LANGUAGE", "3"}, {"DEFAULT COMPANY", "1"}});
-    connections << host;
+    PGconn* host = keep(hostConnection({{"LANGUAGE", "3"}, {"DEFAULT COMPANY", "1"}}));
     dbSync(nullptr, host, nullptr);
     EXPECT_EQ(sessionRowCount(host), 0);
     EXPECT_EQ(QCoreApplication::translate("messages::TF_Erro", kCopy), "Copy technical information");
@@ -90,8 +92,7 @@ TEST_F(LoadedModule, StartsOnLoadSynchronisesOpensAndLeavesNothingBehind) {
 }
 
 TEST_F(LoadedModule, ModalCallReturnsWhenTheWindowIsClosedWithTheWindowGone) {
-    connections << hostConnection({});
-    dbSync(nullptr, connections.last(), nullptr);
+    dbSync(nullptr, keep(hostConnection({})), nullptr);
     for (const unsigned char modal : {1, 2, 0xFF}) {
         int shown = 0;
         QTimer probe;
@@ -110,8 +111,7 @@ TEST_F(LoadedModule, ModalCallReturnsWhenTheWindowIsClosedWithTheWindowGone) {
 }
 
 TEST_F(LoadedModule, ADatabaseFailureInDBSyncReachesTheHostsCallAsAnException) {
-    PGconn* other = PQconnectdb("dbname=postgres");
-    connections << other;
+    PGconn* other = keep(data::ownedConnection(PQconnectdb("dbname=postgres")));
     ASSERT_EQ(PQstatus(other), CONNECTION_OK);
     try {
         dbSync(nullptr, other, nullptr);

@@ -43,14 +43,16 @@ protected:
     void SetUp() override { ASSERT_TRUE(module::ModuleStartup()); }
     void TearDown() override {
         module::LibExit();
-        for (PGconn* c : connections)
-            PQfinish(c);
+        connections.clear(); // after the module is gone: it only adopted them
+    }
+    PGconn* keep(data::ConnectionHandle c) {
+        connections.push_back(std::move(c));
+        return connections.back().get();
     }
     PGconn* connect(const QList<QPair<QString, QString>>& params, const char* conninfo = "") {
-        connections << hostConnection(params, conninfo);
-        return connections.last();
+        return keep(hostConnection(params, conninfo));
     }
-    QList<PGconn*> connections;
+    std::vector<data::ConnectionHandle> connections;
 };
 
 TEST_F(ModuleLifetime, StartUpCreatesTheErrorWindowAndTheDataModuleOnce) {
@@ -99,8 +101,7 @@ TEST_F(ModuleLifetime, ALanguageThatIsMissingOrNoNumberGivesPortuguese) {
 
 TEST_F(ModuleLifetime, ADatabaseFailureInsideDBSyncReachesTheCaller) {
     // A session of another database: no session parameter table to read.
-    PGconn* other = PQconnectdb("dbname=postgres");
-    connections << other;
+    PGconn* other = keep(data::ownedConnection(PQconnectdb("dbname=postgres")));
     ASSERT_EQ(PQstatus(other), CONNECTION_OK);
     EXPECT_THROW(module::DBSync(other), data::DbError);
     // The module stays usable: a later DBSync with a good handle works.
@@ -128,9 +129,8 @@ TEST_F(ModuleLifetime, AccountingErrorsAfterDBSyncShowTheInconsistencyList) {
                             " (codigo_empresa, data, chave, especie, documento, descricao_erro)"
                             " SELECT codigo_empresa, data, chave, especie, documento, descricao_erro"
                             " FROM torel_fis.inconsistencia_contabil_demo"}) {
-        PGresult* r = PQexec(host, sql);
-        ASSERT_NE(PQresultStatus(r), PGRES_FATAL_ERROR) << PQresultErrorMessage(r);
-        PQclear(r);
+        const data::ResultHandle r(PQexec(host, sql));
+        ASSERT_NE(PQresultStatus(r.get()), PGRES_FATAL_ERROR) << PQresultErrorMessage(r.get());
     }
     int listed = -1;
     ModalProbe<accounting::TF_ProcessarContabilizacaoInconsistencia> probe(

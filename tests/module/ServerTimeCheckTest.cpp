@@ -61,13 +61,13 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(module::ModuleStartup());
         host = hostConnection({});
-        module::DBSync(host);
+        module::DBSync(host.get());
     }
     void TearDown() override {
         module::LibExit();
-        PQfinish(host);
+        host.reset(); // after the module is gone: it only adopted it
     }
-    PGconn* host = nullptr;
+    data::ConnectionHandle host;
     RecordingDialogs dialogs;
 };
 

@@ -5,6 +5,7 @@
 #include "TestDatabase.h"
 
 #include "data/DbError.h"
+#include "data/PgHandles.h"
 #include "data/Query.h"
 #include "data/Transaction.h"
 
@@ -41,7 +42,8 @@ void esperaPerdida(const QString& database) {
 } // namespace
 
 TEST(SessionFault, TheHostsConnectionIsOpenedAgainOnItsOwnHandleWithTheModulesSession) {
-    PGconn* host = PQconnectdb("");
+    const data::ConnectionHandle hostHandle = data::ownedConnection(PQconnectdb(""));
+    PGconn* host = hostHandle.get();
     ASSERT_EQ(PQstatus(host), CONNECTION_OK) << PQerrorMessage(host);
     const auto su = testsupport::openSuperuserDatabase(QStringLiteral("rel_su"));
     std::atomic<int> restored{0};
@@ -71,7 +73,6 @@ TEST(SessionFault, TheHostsConnectionIsOpenedAgainOnItsOwnHandleWithTheModulesSe
         EXPECT_EQ(db.release(), host) << "the handle stays the host's";
     }
     EXPECT_EQ(PQstatus(host), CONNECTION_OK);
-    PQfinish(host);
 }
 
 TEST(SessionFault, ASessionLostInsideATransactionIsOpenedAgainOnlyAfterIt) {

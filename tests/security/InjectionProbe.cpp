@@ -90,10 +90,10 @@ struct InjectionProbe::Result {
 };
 
 InjectionProbe::InjectionProbe(const QString& databaseName) : m_log(databaseName) {
-    m_checker = PQconnectdb("");
-    if (PQstatus(m_checker) != CONNECTION_OK)
-        ADD_FAILURE() << "checker connection: " << PQerrorMessage(m_checker);
-    PQsetClientEncoding(m_checker, "UTF8");
+    m_checker = data::ownedConnection(PQconnectdb(""));
+    if (PQstatus(m_checker.get()) != CONNECTION_OK)
+        ADD_FAILURE() << "checker connection: " << PQerrorMessage(m_checker.get());
+    PQsetClientEncoding(m_checker.get(), "UTF8");
     data::setStatementObserver([this](const data::SentStatement& s) {
         std::lock_guard lock(m_mutex);
         m_sent.push_back(s);
@@ -102,7 +102,6 @@ InjectionProbe::InjectionProbe(const QString& databaseName) : m_log(databaseName
 
 InjectionProbe::~InjectionProbe() {
     data::setStatementObserver({});
-    PQfinish(m_checker);
 }
 
 std::vector<Statement> InjectionProbe::take(const QString& what, const QStringList& relations) {
@@ -140,23 +139,24 @@ InjectionProbe::Result InjectionProbe::run(const QByteArray& sql, const data::Se
                                            bool readOnly) {
     Result result;
     if (readOnly)
-        PQclear(PQexec(m_checker, "BEGIN READ ONLY"));
+        data::ResultHandle(PQexec(m_checker.get(), "BEGIN READ ONLY"));
     std::vector<const char*> values;
     std::vector<int> lengths;
     for (const auto& v : params.values) {
         values.push_back(v ? v->constData() : nullptr);
         lengths.push_back(v ? static_cast<int>(v->size()) : 0);
     }
-    PGresult* r = PQexecParams(m_checker, sql.constData(), static_cast<int>(values.size()),
-                               params.types.empty() ? nullptr : params.types.data(), values.data(),
-                               lengths.data(), params.formats.empty() ? nullptr : params.formats.data(), 0);
+    const data::ResultHandle handle(PQexecParams(
+        m_checker.get(), sql.constData(), static_cast<int>(values.size()),
+        params.types.empty() ? nullptr : params.types.data(), values.data(), lengths.data(),
+        params.formats.empty() ? nullptr : params.formats.data(), 0));
+    const PGresult* r = handle.get();
     result.ok = PQresultStatus(r) == PGRES_TUPLES_OK || PQresultStatus(r) == PGRES_COMMAND_OK;
     result.error = QString::fromUtf8(PQresultErrorMessage(r));
     for (int row = 0; result.ok && row < PQntuples(r) && PQnfields(r) > 0; ++row)
         result.firstColumn.emplace_back(PQgetvalue(r, row, 0), PQgetlength(r, row, 0));
-    PQclear(r);
     if (readOnly)
-        PQclear(PQexec(m_checker, "ROLLBACK"));
+        data::ResultHandle(PQexec(m_checker.get(), "ROLLBACK"));
     return result;
 }
 

@@ -8,6 +8,7 @@
 // the server received is run again, read-only, to see which rows it selects.
 
 #include "ServerLog.h"
+#include "data/PgHandles.h"
 #include "data/StatementLog.h"
 
 #include <QSet>
@@ -70,7 +71,7 @@ private:
     Result run(const QByteArray& sql, const data::SentStatement& params, bool readOnly);
 
     testsupport::ServerStatementLog m_log;
-    pg_conn* m_checker = nullptr;
+    data::ConnectionHandle m_checker;
     std::mutex m_mutex;
     std::vector<data::SentStatement> m_sent;
 };

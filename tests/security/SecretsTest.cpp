@@ -8,6 +8,7 @@
 #include "ServerLog.h"
 #include "TestDatabase.h"
 #include "data/DbError.h"
+#include "data/PgHandles.h"
 #include "data/Query.h"
 #include "messages/Dialogs.h"
 #include "messages/TF_Erro.h"
@@ -178,12 +179,12 @@ TEST(Secrets, TheRolePasswordAppearsInNoLogMessageTableOrOutput) {
         host::HostSession session("");
         session.enableRole(real);
         session.writeSessionRows(session.sessionParameters(host::HostOptions{}));
-        PGresult* r = PQexec(session.connection(),
-                             "SELECT count(*), string_agg(name || '=' || coalesce(c_value, ''), E'\\n')"
-                             "  FROM torel.torel_session");
+        const data::ResultHandle rows(PQexec(session.connection(),
+                                             "SELECT count(*), string_agg(name || '=' || coalesce(c_value, ''), E'\\n')"
+                                             "  FROM torel.torel_session"));
+        const PGresult* r = rows.get();
         EXPECT_GT(QByteArray(PQgetvalue(r, 0, 0)).toInt(), 0) << "the host wrote its session rows";
         places.append({"torel.torel_session", QString::fromUtf8(PQgetvalue(r, 0, 1))});
-        PQclear(r);
     }
 
     auto su = testsupport::openSuperuserDatabase("segredo_su");

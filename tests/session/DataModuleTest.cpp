@@ -2,6 +2,7 @@
 
 #include "TestDatabase.h"
 #include "data/DbError.h"
+#include "data/PgHandles.h"
 #include "data/Query.h"
 #include "session/ModuleError.h"
 
@@ -104,7 +105,8 @@ TEST_F(DataModuleTest, NoConfiguredRolePasswordIsAClearError) {
 }
 
 TEST_F(DataModuleTest, AdoptingTheHostsConnectionNeitherEnablesTheRoleNorSelectsACompany) {
-    PGconn* host = PQconnectdb("");
+    const data::ConnectionHandle hostHandle = data::ownedConnection(PQconnectdb(""));
+    PGconn* host = hostHandle.get();
     ASSERT_EQ(PQstatus(host), CONNECTION_OK);
     dm.Database1.setParams(QStringLiteral("DEFAULT COMPANY=12"));
     dm.Database1.adopt(host);
@@ -115,5 +117,4 @@ TEST_F(DataModuleTest, AdoptingTheHostsConnectionNeitherEnablesTheRoleNorSelects
     EXPECT_EQ(rows.value(0).toInt(), 0) << "the host's session has no role enabled";
     rows.close();
     EXPECT_EQ(dm.Database1.release(), host);
-    PQfinish(host);
 }
