@@ -2,6 +2,7 @@
 // of the later engine parts recorded by a test job.
 #include "LabelTestSupport.h"
 
+#include "CaseNames.h"
 #include "labels/AbortSignal.h"
 #include "labels/GuiThread.h"
 #include "labels/widgets/QtWindowHooks.h"
@@ -146,6 +147,19 @@ protected:
         etq.imprimeTesteira = true;
         return etq;
     }
+
+    // Three print-only labels of box `caixa` as a case sets them up and runs
+    // them; null when the job did not end.
+    std::shared_ptr<JobLog> runThree(const QString& caixa, const std::function<void(TEtiqueta&)>& setup,
+                                     const std::function<void(TestJob::Steps&)>& stepsOf) {
+        auto caseLog = std::make_shared<JobLog>();
+        TEtiqueta etq = printOnly(3);
+        etq.numeroCaixa = caixa;
+        setup(etq);
+        TestJob::Steps steps;
+        stepsOf(steps);
+        return runJob(etq, caseLog, steps) ? caseLog : nullptr;
+    }
 };
 
 QStringList only(const QStringList& events, const QString& prefix) {
@@ -158,47 +172,54 @@ QStringList only(const QStringList& events, const QString& prefix) {
 
 } // namespace
 
-TEST_F(LabelJob, ConstructionPreparesTheJobsOwnRecord) {
+namespace {
+struct JobConstructionCase {
+    const char* name;
+    bool interna;
+    int32_t qtd;
+    QString dataBaseName;
+    int32_t labels;
+    int32_t internas;
+    bool etiquetaInterna;
+    bool keepsParametros;
+    QString connection;
+};
+
+const JobConstructionCase kJobConstructionCases[] = {
+    {"internal labels: one job, one set", true, 5, QString(), 1, 5, true, true, "data_base"},
+    {"ordinary job", false, 2, QStringLiteral("   "), 2, 0, false, false, "data_base"},
+    {"own connection", false, 1, QStringLiteral(" Outra_Base "), 1, 0, false, false, "Outra_Base"},
+};
+
+class JobConstruction : public LabelJob, public ::testing::WithParamInterface<JobConstructionCase> {};
+} // namespace
+
+TEST_P(JobConstruction, ConstructionPreparesTheJobsOwnRecord) {
     FakeView additional(QStringLiteral("parametros"), log);
     DataView* parametros = &additional;
-    struct Case {
-        const char* name;
-        bool interna;
-        int32_t qtd;
-        QString dataBaseName;
-        int32_t labels;
-        int32_t internas;
-        bool etiquetaInterna;
-        bool keepsParametros;
-        QString connection;
-    };
-    const Case cases[] = {
-        {"internal labels: one job, one set", true, 5, QString(), 1, 5, true, true, "data_base"},
-        {"ordinary job", false, 2, QStringLiteral("   "), 2, 0, false, false, "data_base"},
-        {"own connection", false, 1, QStringLiteral(" Outra_Base "), 1, 0, false, false, "Outra_Base"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        auto caseLog = std::make_shared<JobLog>();
-        TEtiqueta etq;
-        etq.qtdEtiquetas = c.qtd;
-        etq.dataBaseName = c.dataBaseName;
-        etq.etiquetaInterna = !c.interna;
-        etq.atualizarQuantidadeEtiquetasInternasImpressas = true;
-        etq.Q_ParametrosAdicionais = parametros; // never touched: nothing renders here
-        ASSERT_TRUE(runJob(etq, caseLog, {}, c.interna));
-        ASSERT_TRUE(caseLog->finalRecord);
-        const TEtiqueta& done = *caseLog->finalRecord;
-        EXPECT_EQ(done.iteracaoEtiquetas, c.labels);
-        EXPECT_EQ(done.qtdEtiquetas, c.labels);
-        EXPECT_EQ(caseLog->quantidadeEtiquetasInternas, c.internas);
-        EXPECT_EQ(done.etiquetaInterna, c.etiquetaInterna);
-        EXPECT_EQ(done.Q_ParametrosAdicionais == parametros, c.keepsParametros);
-        EXPECT_EQ(done.atualizarQuantidadeEtiquetasInternasImpressas, c.keepsParametros);
-        EXPECT_EQ(caseLog->dataBaseNameThread, c.connection);
-        EXPECT_TRUE(caseLog->processoTerminado);
-    }
+    const JobConstructionCase& c = GetParam();
+    auto caseLog = std::make_shared<JobLog>();
+    TEtiqueta etq;
+    etq.qtdEtiquetas = c.qtd;
+    etq.dataBaseName = c.dataBaseName;
+    etq.etiquetaInterna = !c.interna;
+    etq.atualizarQuantidadeEtiquetasInternasImpressas = true;
+    etq.Q_ParametrosAdicionais = parametros; // never touched: nothing renders here
+    ASSERT_TRUE(runJob(etq, caseLog, {}, c.interna));
+    ASSERT_TRUE(caseLog->finalRecord);
+    const TEtiqueta& done = *caseLog->finalRecord;
+    EXPECT_EQ(done.iteracaoEtiquetas, c.labels);
+    EXPECT_EQ(done.qtdEtiquetas, c.labels);
+    EXPECT_EQ(caseLog->quantidadeEtiquetasInternas, c.internas);
+    EXPECT_EQ(done.etiquetaInterna, c.etiquetaInterna);
+    EXPECT_EQ(done.Q_ParametrosAdicionais == parametros, c.keepsParametros);
+    EXPECT_EQ(done.atualizarQuantidadeEtiquetasInternasImpressas, c.keepsParametros);
+    EXPECT_EQ(caseLog->dataBaseNameThread, c.connection);
+    EXPECT_TRUE(caseLog->processoTerminado);
 }
+
+INSTANTIATE_TEST_SUITE_P(LabelJob, JobConstruction, ::testing::ValuesIn(kJobConstructionCases),
+                         testsupport::CaseName());
 
 TEST_F(LabelJob, TheJobOwnsACopyOfTheSlaughterLotList) {
     TEtiqueta etq = printOnly(1);
@@ -209,50 +230,57 @@ TEST_F(LabelJob, TheJobOwnsACopyOfTheSlaughterLotList) {
     EXPECT_EQ(log->finalRecord->listaLoteAbate->at(0).loteAbate.quantidadePeca.toInt(), 3);
 }
 
-TEST_F(LabelJob, BoxNumbersAreDrawnForEveryLabelButAGivenFirstOne) {
-    struct Case {
-        const char* name;
-        QString numeroCaixa;
-        int32_t labels;
-        std::function<QString(TestJob&)> numero;
-        QStringList expected;
+namespace {
+struct BoxNumberingCase {
+    const char* name;
+    QString numeroCaixa;
+    int32_t labels;
+    std::function<QString(TestJob&)> numero;
+    QStringList expected;
+};
+
+const BoxNumberingCase kBoxNumberingCases[] = {
+    {"none given", QString(), 2, {}, {"numero 1", "caixa N1", "numero 2", "caixa N2"}},
+    {"given number kept for the first label",
+     QStringLiteral("123"),
+     3,
+     {},
+     {"caixa 123", "numero 2", "caixa N2", "numero 3", "caixa N3"}},
+    {"exempt in mixed case",
+     QStringLiteral("IsEnTo"),
+     3,
+     {},
+     {"caixa IsEnTo", "caixa IsEnTo", "caixa IsEnTo"}},
+    {"numbering fails: the label is refused, never printed without a number",
+     QString(),
+     2,
+     [](TestJob& job) { return job.record().iteracaoEtiquetas == 1 ? QString() : QStringLiteral("N2"); },
+     {"numero 1", "numero 2", "caixa N2"}},
+};
+
+class BoxNumbering : public LabelJob, public ::testing::WithParamInterface<BoxNumberingCase> {};
+} // namespace
+
+TEST_P(BoxNumbering, BoxNumbersAreDrawnForEveryLabelButAGivenFirstOne) {
+    const BoxNumberingCase& c = GetParam();
+    auto caseLog = std::make_shared<JobLog>();
+    TEtiqueta etq = printOnly(c.labels);
+    etq.numeroCaixa = c.numeroCaixa;
+    TestJob::Steps steps;
+    steps.numero = c.numero;
+    steps.imprime = [](TestJob& job, bool secundaria) {
+        if (!secundaria)
+            job.log(QStringLiteral("caixa ") + job.record().numeroCaixa);
+        return true;
     };
-    const Case cases[] = {
-        {"none given", QString(), 2, {}, {"numero 1", "caixa N1", "numero 2", "caixa N2"}},
-        {"given number kept for the first label",
-         QStringLiteral("123"),
-         3,
-         {},
-         {"caixa 123", "numero 2", "caixa N2", "numero 3", "caixa N3"}},
-        {"exempt in mixed case",
-         QStringLiteral("IsEnTo"),
-         3,
-         {},
-         {"caixa IsEnTo", "caixa IsEnTo", "caixa IsEnTo"}},
-        {"numbering fails: the label is refused, never printed without a number",
-         QString(),
-         2,
-         [](TestJob& job) { return job.record().iteracaoEtiquetas == 1 ? QString() : QStringLiteral("N2"); },
-         {"numero 1", "numero 2", "caixa N2"}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        auto caseLog = std::make_shared<JobLog>();
-        TEtiqueta etq = printOnly(c.labels);
-        etq.numeroCaixa = c.numeroCaixa;
-        TestJob::Steps steps;
-        steps.numero = c.numero;
-        steps.imprime = [](TestJob& job, bool secundaria) {
-            if (!secundaria)
-                job.log(QStringLiteral("caixa ") + job.record().numeroCaixa);
-            return true;
-        };
-        ASSERT_TRUE(runJob(etq, caseLog, steps));
-        const QStringList events =
-            caseLog->events().filter(QRegularExpression(QStringLiteral("^(numero|caixa)")));
-        EXPECT_EQ(events, c.expected);
-    }
+    ASSERT_TRUE(runJob(etq, caseLog, steps));
+    const QStringList events =
+        caseLog->events().filter(QRegularExpression(QStringLiteral("^(numero|caixa)")));
+    EXPECT_EQ(events, c.expected);
 }
+
+INSTANTIATE_TEST_SUITE_P(LabelJob, BoxNumbering, ::testing::ValuesIn(kBoxNumberingCases),
+                         testsupport::CaseName());
 
 // Refused like a label the checks refuse, without being checked as well: a
 // raw-material return label then ends the job.
@@ -321,171 +349,173 @@ TEST_F(LabelJob, ARefusedLabelIsNeitherRecordedNorPrintedAndTheJobGoesOn) {
     EXPECT_TRUE(log->retornoValidacao);
 }
 
+namespace {
+using R = ResultadoEtiqueta;
+
+struct EarlyEndCase {
+    const char* name;
+    std::function<void(TEtiqueta&)> setup;
+    std::function<void(TestJob::Steps&)> steps;
+    QStringList expected;
+    std::vector<R> resultados;
+    QStringList mensagens;
+};
+
+const EarlyEndCase kEarlyEndCases[] = {
+    {"a refused raw-material return label ends the job",
+     [](TEtiqueta& e) {
+         e.validaTesteira = true;
+         e.etiquetaRetornoMateriaPrima = true;
+         e.pesoLiquido = 2.5L;
+         e.pesoRetornoMateriaPrima = 10;
+         e.qtdeEtiquetaRetorno = 5;
+     },
+     [](TestJob::Steps& s) {
+         s.valida = [](TestJob& job) {
+             if (job.record().iteracaoEtiquetas == 2)
+                 job.recusa();
+         };
+     },
+     {"valida 1", "imprime 1 primaria", "imprime 1 secundaria", "valida 2"},
+     {R::Impressa, R::Recusada, R::Recusada},
+     {}},
+    {"a silent abort while recording ends the job",
+     [](TEtiqueta& e) { e.geraLoteEntrada = true; },
+     [](TestJob::Steps& s) {
+         s.insere = [](TestJob& job) {
+             if (job.record().iteracaoEtiquetas == 2)
+                 throw AbortSignal();
+         };
+     },
+     {"insere 1", "imprime 1 primaria", "imprime 1 secundaria", "insere 2"},
+     {R::Impressa, R::FalhaRegistro, R::FalhaRegistro},
+     {}},
+    {"any other error ends the job and is told once",
+     [](TEtiqueta& e) { e.geraLoteEntrada = true; },
+     [](TestJob::Steps& s) {
+         s.insere = [](TestJob& job) {
+             if (job.record().iteracaoEtiquetas == 1)
+                 throw std::runtime_error("statement failed");
+         };
+     },
+     {"insere 1"},
+     {R::FalhaRegistro, R::FalhaRegistro, R::FalhaRegistro},
+     {QStringLiteral("Problemas ao gerar Etiqueta Testeira! \rstatement failed")}},
+    {"an error after a label printed reports that label once",
+     [](TEtiqueta& e) {
+         static FailingPanel painel;
+         e.pnlConfirmaPesagem = &painel;
+     },
+     [](TestJob::Steps&) {},
+     {"imprime 1 primaria", "imprime 1 secundaria"},
+     {R::Impressa, R::FalhaRenderizacao, R::FalhaRenderizacao},
+     {QStringLiteral("Problemas ao gerar Etiqueta Testeira! \rpanel failed")}},
+    {"a termination request stops before the next label",
+     [](TEtiqueta&) {},
+     [](TestJob::Steps& s) {
+         s.imprime = [](TestJob& job, bool) {
+             job.Terminate();
+             return true;
+         };
+     },
+     {"imprime 1 primaria", "imprime 1 secundaria"},
+     {R::Impressa, R::Cancelada, R::Cancelada},
+     {}},
+};
+
+class EarlyEnd : public LabelJob, public ::testing::WithParamInterface<EarlyEndCase> {};
+} // namespace
+
 // Each way a job ends early, and what its starter hears of every label:
 // those the job never reached end as the label that ended it did.
-TEST_F(LabelJob, WaysAJobEndsEarly) {
-    using R = ResultadoEtiqueta;
-    struct Case {
-        const char* name;
-        std::function<void(TEtiqueta&)> setup;
-        std::function<void(TestJob::Steps&)> steps;
-        QStringList expected;
-        std::vector<R> resultados;
-        QStringList mensagens;
-    };
-    const Case cases[] = {
-        {"a refused raw-material return label ends the job",
-         [](TEtiqueta& e) {
-             e.validaTesteira = true;
-             e.etiquetaRetornoMateriaPrima = true;
-             e.pesoLiquido = 2.5L;
-             e.pesoRetornoMateriaPrima = 10;
-             e.qtdeEtiquetaRetorno = 5;
-         },
-         [](TestJob::Steps& s) {
-             s.valida = [](TestJob& job) {
-                 if (job.record().iteracaoEtiquetas == 2)
-                     job.recusa();
-             };
-         },
-         {"valida 1", "imprime 1 primaria", "imprime 1 secundaria", "valida 2"},
-         {R::Impressa, R::Recusada, R::Recusada},
-         {}},
-        {"a silent abort while recording ends the job",
-         [](TEtiqueta& e) { e.geraLoteEntrada = true; },
-         [](TestJob::Steps& s) {
-             s.insere = [](TestJob& job) {
-                 if (job.record().iteracaoEtiquetas == 2)
-                     throw AbortSignal();
-             };
-         },
-         {"insere 1", "imprime 1 primaria", "imprime 1 secundaria", "insere 2"},
-         {R::Impressa, R::FalhaRegistro, R::FalhaRegistro},
-         {}},
-        {"any other error ends the job and is told once",
-         [](TEtiqueta& e) { e.geraLoteEntrada = true; },
-         [](TestJob::Steps& s) {
-             s.insere = [](TestJob& job) {
-                 if (job.record().iteracaoEtiquetas == 1)
-                     throw std::runtime_error("statement failed");
-             };
-         },
-         {"insere 1"},
-         {R::FalhaRegistro, R::FalhaRegistro, R::FalhaRegistro},
-         {QStringLiteral("Problemas ao gerar Etiqueta Testeira! \rstatement failed")}},
-        {"an error after a label printed reports that label once",
-         [](TEtiqueta& e) {
-             static FailingPanel painel;
-             e.pnlConfirmaPesagem = &painel;
-         },
-         [](TestJob::Steps&) {},
-         {"imprime 1 primaria", "imprime 1 secundaria"},
-         {R::Impressa, R::FalhaRenderizacao, R::FalhaRenderizacao},
-         {QStringLiteral("Problemas ao gerar Etiqueta Testeira! \rpanel failed")}},
-        {"a termination request stops before the next label",
-         [](TEtiqueta&) {},
-         [](TestJob::Steps& s) {
-             s.imprime = [](TestJob& job, bool) {
-                 job.Terminate();
-                 return true;
-             };
-         },
-         {"imprime 1 primaria", "imprime 1 secundaria"},
-         {R::Impressa, R::Cancelada, R::Cancelada},
-         {}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        dialogs.clear();
-        auto caseLog = std::make_shared<JobLog>();
-        TEtiqueta etq = printOnly(3);
-        etq.numeroCaixa = QStringLiteral("isento");
-        c.setup(etq);
-        TestJob::Steps steps;
-        c.steps(steps);
-        ASSERT_TRUE(runJob(etq, caseLog, steps));
-        EXPECT_EQ(caseLog->events(), c.expected);
-        EXPECT_TRUE(caseLog->processoTerminado);
-        EXPECT_EQ(caseLog->resultados(), c.resultados);
-        EXPECT_EQ(dialogs.texts(), c.mensagens);
-        for (size_t i = 0; i < caseLog->desfechos.size(); ++i) {
-            EXPECT_EQ(caseLog->desfechos[i].etiqueta, static_cast<int>(i) + 1);
-            EXPECT_EQ(caseLog->desfechos[i].quantidade, 3);
-        }
+TEST_P(EarlyEnd, WaysAJobEndsEarly) {
+    const EarlyEndCase& c = GetParam();
+    const auto caseLog = runThree(QStringLiteral("isento"), c.setup, c.steps);
+    ASSERT_TRUE(caseLog);
+    EXPECT_EQ(caseLog->events(), c.expected);
+    EXPECT_TRUE(caseLog->processoTerminado);
+    EXPECT_EQ(caseLog->resultados(), c.resultados);
+    EXPECT_EQ(dialogs.texts(), c.mensagens);
+    for (size_t i = 0; i < caseLog->desfechos.size(); ++i) {
+        EXPECT_EQ(caseLog->desfechos[i].etiqueta, static_cast<int>(i) + 1);
+        EXPECT_EQ(caseLog->desfechos[i].quantidade, 3);
     }
+}
 
-    // The refused return label had its weight and count taken off already.
-    auto returnLog = std::make_shared<JobLog>();
-    TEtiqueta etq = printOnly(3);
-    cases[0].setup(etq);
-    TestJob::Steps steps;
-    cases[0].steps(steps);
-    ASSERT_TRUE(runJob(etq, returnLog, steps));
+INSTANTIATE_TEST_SUITE_P(LabelJob, EarlyEnd, ::testing::ValuesIn(kEarlyEndCases), testsupport::CaseName());
+
+// The refused return label had its weight and count taken off already.
+TEST_F(LabelJob, ARefusedReturnLabelHasItsWeightAndCountTakenOff) {
+    const EarlyEndCase& refused = kEarlyEndCases[0];
+    const auto returnLog = runThree(QString(), refused.setup, refused.steps);
+    ASSERT_TRUE(returnLog);
     EXPECT_DOUBLE_EQ(returnLog->finalRecord->pesoRetornoMateriaPrima, 5.0);
     EXPECT_DOUBLE_EQ(returnLog->finalRecord->qtdeEtiquetaRetorno, 3.0);
 }
 
+namespace {
+using R = ResultadoEtiqueta;
+
+struct LabelOutcomeCase {
+    const char* name;
+    std::function<void(TEtiqueta&)> setup;
+    std::function<void(TestJob::Steps&)> steps;
+    std::vector<R> resultados;
+};
+
+const LabelOutcomeCase kLabelOutcomeCases[] = {
+    {"the second of three refused by a check",
+     [](TEtiqueta& e) { e.validaTesteira = true; },
+     [](TestJob::Steps& s) {
+         s.valida = [](TestJob& job) {
+             if (job.record().iteracaoEtiquetas == 2)
+                 job.recusa();
+         };
+     },
+     {R::Impressa, R::Recusada, R::Impressa}},
+    {"no box number for the first",
+     [](TEtiqueta& e) { e.numeroCaixa.clear(); },
+     [](TestJob::Steps& s) {
+         s.numero = [](TestJob& job) {
+             return job.record().iteracaoEtiquetas == 1 ? QString() : QStringLiteral("N");
+         };
+     },
+     {R::FalhaNumeracao, R::Impressa, R::Impressa}},
+    {"not asked to print",
+     [](TEtiqueta& e) { e.imprimeTesteira = false; },
+     [](TestJob::Steps&) {},
+     {R::SemImpressao, R::SemImpressao, R::SemImpressao}},
+    {"the secondary layout of the third failed",
+     [](TEtiqueta&) {},
+     [](TestJob::Steps& s) {
+         s.imprime = [](TestJob& job, bool secundaria) {
+             return !(secundaria && job.record().iteracaoEtiquetas == 3);
+         };
+     },
+     {R::Impressa, R::Impressa, R::FalhaRenderizacao}},
+};
+
+class LabelOutcome : public LabelJob, public ::testing::WithParamInterface<LabelOutcomeCase> {};
+} // namespace
+
 // A label's outcome follows its own steps: its number, its checks, whether it
 // was asked to print and whether it printed.
-TEST_F(LabelJob, EachLabelsOutcomeReachesItsStarterOnTheGuiThread) {
-    using R = ResultadoEtiqueta;
-    struct Case {
-        const char* name;
-        std::function<void(TEtiqueta&)> setup;
-        std::function<void(TestJob::Steps&)> steps;
-        std::vector<R> resultados;
-    };
-    const Case cases[] = {
-        {"the second of three refused by a check",
-         [](TEtiqueta& e) { e.validaTesteira = true; },
-         [](TestJob::Steps& s) {
-             s.valida = [](TestJob& job) {
-                 if (job.record().iteracaoEtiquetas == 2)
-                     job.recusa();
-             };
-         },
-         {R::Impressa, R::Recusada, R::Impressa}},
-        {"no box number for the first",
-         [](TEtiqueta& e) { e.numeroCaixa.clear(); },
-         [](TestJob::Steps& s) {
-             s.numero = [](TestJob& job) {
-                 return job.record().iteracaoEtiquetas == 1 ? QString() : QStringLiteral("N");
-             };
-         },
-         {R::FalhaNumeracao, R::Impressa, R::Impressa}},
-        {"not asked to print",
-         [](TEtiqueta& e) { e.imprimeTesteira = false; },
-         [](TestJob::Steps&) {},
-         {R::SemImpressao, R::SemImpressao, R::SemImpressao}},
-        {"the secondary layout of the third failed",
-         [](TEtiqueta&) {},
-         [](TestJob::Steps& s) {
-             s.imprime = [](TestJob& job, bool secundaria) {
-                 return !(secundaria && job.record().iteracaoEtiquetas == 3);
-             };
-         },
-         {R::Impressa, R::Impressa, R::FalhaRenderizacao}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        dialogs.clear();
-        auto caseLog = std::make_shared<JobLog>();
-        TEtiqueta etq = printOnly(3);
-        etq.numeroCaixa = QStringLiteral("C");
-        c.setup(etq);
-        TestJob::Steps steps;
-        c.steps(steps);
-        ASSERT_TRUE(runJob(etq, caseLog, steps));
-        EXPECT_EQ(caseLog->resultados(), c.resultados);
-        EXPECT_FALSE(caseLog->desfechoForaDaGui);
-        for (const DesfechoEtiqueta& d : caseLog->desfechos) {
-            if (d.resultado == R::FalhaNumeracao) {
-                EXPECT_TRUE(d.mensagem.startsWith(QStringLiteral("Número da caixa não gerado!\r")))
-                    << d.mensagem.toStdString();
-            }
+TEST_P(LabelOutcome, EachLabelsOutcomeReachesItsStarterOnTheGuiThread) {
+    const LabelOutcomeCase& c = GetParam();
+    const auto caseLog = runThree(QStringLiteral("C"), c.setup, c.steps);
+    ASSERT_TRUE(caseLog);
+    EXPECT_EQ(caseLog->resultados(), c.resultados);
+    EXPECT_FALSE(caseLog->desfechoForaDaGui);
+    for (const DesfechoEtiqueta& d : caseLog->desfechos) {
+        if (d.resultado == R::FalhaNumeracao) {
+            EXPECT_TRUE(d.mensagem.startsWith(QStringLiteral("Número da caixa não gerado!\r")))
+                << d.mensagem.toStdString();
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(LabelJob, LabelOutcome, ::testing::ValuesIn(kLabelOutcomeCases),
+                         testsupport::CaseName());
 
 TEST_F(LabelJob, OnlyAGoodLabelFlashesTheConfirmationPanel) {
     struct Case {

@@ -109,9 +109,11 @@ TEST_F(PrintFailure, EveryPathThatDoesNotPrintUndoesTheBoxAndSaysWhy) {
         std::vector<DesfechoEtiqueta> desfechos;
         TGeraEtiquetaTesteira::CriarEtq(etq, false,
                                         [&](const DesfechoEtiqueta& d) { desfechos.push_back(d); });
-        ASSERT_TRUE(labeltest::waitForJobs());
+        ASSERT_TRUE(labeltest::waitForJobs()); // a job that hangs would hold up every case after it
 
-        ASSERT_EQ(desfechos.size(), 1u);
+        EXPECT_EQ(desfechos.size(), 1u);
+        if (desfechos.size() != 1u)
+            continue;
         EXPECT_EQ(desfechos[0].resultado, c.resultado);
         EXPECT_EQ(desfechos[0].numeroCaixa, box);
         if (c.resultado == ResultadoEtiqueta::Impressa) {
@@ -121,13 +123,17 @@ TEST_F(PrintFailure, EveryPathThatDoesNotPrintUndoesTheBoxAndSaysWhy) {
             continue;
         }
         const QStringList textos = dialogs.texts();
-        ASSERT_EQ(textos.size(), 1) << textos.join(QStringLiteral(" | ")).toStdString();
+        EXPECT_EQ(textos.size(), 1) << textos.join(QStringLiteral(" | ")).toStdString();
+        if (textos.size() != 1)
+            continue;
         EXPECT_TRUE(textos[0].startsWith(c.mensagem)) << textos[0].toStdString();
         EXPECT_EQ(desfechos[0].mensagem, textos[0]);
         EXPECT_TRUE(entradas(box).isEmpty()) << "the lot entry is deleted";
         const QStringList m = motivos(box);
-        ASSERT_EQ(m.size(), 1);
-        EXPECT_TRUE(m[0].startsWith(c.motivo)) << m[0].toStdString();
+        EXPECT_EQ(m.size(), 1);
+        if (m.size() == 1) {
+            EXPECT_TRUE(m[0].startsWith(c.motivo)) << m[0].toStdString();
+        }
         EXPECT_FALSE(QFile::exists(port())) << "nothing was sent";
     }
     qputenv("ClientName", estacaoAnterior);

@@ -1,5 +1,6 @@
 #include "messages/TF_Erro.h"
 
+#include "CaseNames.h"
 #include "ModalProbe.h"
 #include "TestDatabase.h"
 #include "data/DbError.h"
@@ -40,31 +41,35 @@ protected:
     std::unique_ptr<data::Database> db;
 };
 
-TEST_F(ErrorWindowTest, TranslateShowsTheCataloguesMessageAndKeepsTheRawText) {
+struct CatalogueCase {
+    const char* name;
+    QString error;
+    QString shown;
+};
+
+class CatalogueTranslation : public ErrorWindowTest, public ::testing::WithParamInterface<CatalogueCase> {};
+
+TEST_P(CatalogueTranslation, ShowsTheCataloguesMessageAndKeepsTheRawText) {
     InspectedErro erro;
-    struct Case {
-        QString error;
-        QString shown;
-    };
-    const Case cases[] = {
-        {kDuplicate, kDuplicateMessage},
-        {"SQLSTATE 22012: division by zero",
-         QString::fromUtf8(
-             "Divisão por zero: verifique os valores cadastrados (por exemplo, o peso líquido do "
-             "produto).")},
-        {"nothing the catalogue knows", ""},
-        {"SQLSTATE 22012: ctb_online division by zero", // the marker is case-sensitive
-         QString::fromUtf8(
-             "Divisão por zero: verifique os valores cadastrados (por exemplo, o peso líquido do "
-             "produto).")},
-    };
-    for (const Case& c : cases) {
-        erro.Translate(nullptr, c.error);
-        EXPECT_EQ(erro.sMensagemTecnica, c.error);
-        ASSERT_FALSE(erro.shown.isEmpty());
-        EXPECT_EQ(erro.shown.takeLast(), c.shown) << c.error.toStdString();
-    }
+    erro.Translate(nullptr, GetParam().error);
+    EXPECT_EQ(erro.sMensagemTecnica, GetParam().error);
+    ASSERT_EQ(erro.shown.size(), 1);
+    EXPECT_EQ(erro.shown.first(), GetParam().shown);
 }
+
+const QString kDivisionByZeroMessage = QString::fromUtf8(
+    "Divisão por zero: verifique os valores cadastrados (por exemplo, o peso líquido do produto).");
+
+INSTANTIATE_TEST_SUITE_P(
+    ErrorWindowTest, CatalogueTranslation,
+    ::testing::Values(CatalogueCase{"Duplicate", kDuplicate, kDuplicateMessage},
+                      CatalogueCase{"DivisionByZero", "SQLSTATE 22012: division by zero",
+                                    kDivisionByZeroMessage},
+                      CatalogueCase{"Unknown", "nothing the catalogue knows", ""},
+                      // The accounting marker is case-sensitive: in lower case it is no marker.
+                      CatalogueCase{"LowerCaseMarker", "SQLSTATE 22012: ctb_online division by zero",
+                                    kDivisionByZeroMessage}),
+    testsupport::CaseName());
 
 // A catalogue message written with the system's carriage returns shows on
 // lines of its own.

@@ -320,8 +320,10 @@ TEST_F(LabelPreview, WithoutALabelToShowGivesTheWarning) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const PreviaEtiqueta previa = c.previa();
-        ASSERT_TRUE(previa.aviso);
-        EXPECT_EQ(*previa.aviso, c.aviso);
+        EXPECT_TRUE(previa.aviso);
+        if (previa.aviso) {
+            EXPECT_EQ(*previa.aviso, c.aviso);
+        }
     }
     EXPECT_EQ(renderizacoes, 0);
     EXPECT_EQ(estado(), antes);
