@@ -8,6 +8,7 @@
 #include "session/ModuleSettings.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
 
@@ -24,9 +25,11 @@ void report(const QString& step, const QString& error) {
 QString modulePath(const host::HostOptions& options) {
     if (!options.modulePath.isEmpty())
         return options.modulePath;
-    const QString beside = QCoreApplication::applicationDirPath() + QStringLiteral("/libprelabel.so");
-    if (QFileInfo::exists(beside))
-        return beside;
+    const QString dir = QCoreApplication::applicationDirPath();
+    for (const QString& candidate : {dir + QStringLiteral("/libprelabel.so"),
+                                     QDir::cleanPath(dir + QStringLiteral("/" PRELABEL_INSTALLED_MODULE))})
+        if (QFileInfo::exists(candidate))
+            return candidate;
     return QStringLiteral(PRELABEL_BUILT_MODULE);
 }
 

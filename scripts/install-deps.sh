@@ -17,6 +17,8 @@ packages=(
   # the host program worked as an operator would, for the end-to-end test and the demo's pictures:
   # a session bus, the accessibility bus and its Python client, synthetic input, screen pictures
   dbus-daemon at-spi2-core python3-pyatspi xdotool imagemagick
+  # the Debian packages: their build (dpkg-shlibdeps), their check and their test's screen
+  dpkg-dev lintian
   # the fuzz targets: clang with libFuzzer and the sanitizers' runtimes
   clang libclang-rt-dev
 )

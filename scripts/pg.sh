@@ -13,11 +13,11 @@ set -euo pipefail
 SCRIPT_NAME=pg.sh
 # shellcheck source=lib/daemon.sh
 source "$(dirname "${BASH_SOURCE[0]}")/lib/daemon.sh"
-export LC_COLLATE=C # erp/*.sql load in byte order of their names
 
 PG_BIN=${PG_BIN:-/usr/lib/postgresql/15/bin}
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-ERP_DIR=$ROOT/erp
+# The package test gives the installed loader, with the SQL it installed.
+ERP_LOADER=${ERP_LOADER:-$ROOT/scripts/erp-load.sh}
 
 as_postgres() {
   runuser -u postgres -- "$@"
@@ -56,25 +56,11 @@ stop_cluster() {
   wait_gone "$pid" || die "the server of $dir (pid $pid) does not stop"
 }
 
-# 29 characters of A-Z and 0-9, drawn without modulo bias.
-random_password() {
-  local alphabet=ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 out='' b
-  while ((${#out} < 29)); do
-    for b in $(od -An -tu1 -N64 /dev/urandom); do
-      ((b < 252)) || continue
-      out+=${alphabet:b % 36:1}
-      ((${#out} < 29)) || break
-    done
-  done
-  printf '%s' "$out"
-}
-
 start() {
-  local dir=$1 data=$1/data log=$1/server.log pw station
+  local dir=$1 data=$1/data log=$1/server.log
   check_dir "$dir"
   command -v runuser >/dev/null || die "runuser is missing"
   [[ -x $PG_BIN/initdb ]] || die "PostgreSQL 15 is not installed in $PG_BIN"
-  compgen -G "$ERP_DIR/*.sql" >/dev/null || die "no SQL files in $ERP_DIR"
 
   check_wipeable "$dir"
   stop_cluster "$dir"
@@ -104,22 +90,11 @@ EOF
     exit 1
   fi
 
-  pw=$(random_password)
-  station=$(uname -n | tr '[:lower:]' '[:upper:]')
-  (umask 077 && printf '%s' "$pw" >"$dir/role-password")
-  chmod 600 "$dir/role-password"
-
-  local psql=("$PG_BIN/psql" -X -q -h "$dir" -U postgres -v ON_ERROR_STOP=1)
-  "${psql[@]}" -d postgres -c "CREATE DATABASE torel" >/dev/null ||
-    die "could not create the database torel"
-
-  # The password reaches psql through its environment, never its command line.
-  local files=() f
-  for f in "$ERP_DIR"/*.sql; do files+=(-f "$f"); done
-  if ! PRELABEL_ROLE_PASSWORD=$pw "${psql[@]}" -d torel -v estacao="$station" \
-    -c '\getenv role_password PRELABEL_ROLE_PASSWORD' "${files[@]}" >"$dir/load.log" 2>&1; then
+  # A fresh role password, written by the loader (0600, root only).
+  if ! PSQL=$PG_BIN/psql "$ERP_LOADER" "$dir/role-password" -h "$dir" -U postgres \
+    >"$dir/load.log" 2>&1; then
     tail -n 30 "$dir/load.log" >&2
-    die "loading $ERP_DIR into torel failed (see $dir/load.log)"
+    die "loading the ERP stand-in into torel failed (see $dir/load.log)"
   fi
 }
 

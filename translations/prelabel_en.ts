@@ -1391,4 +1391,11 @@
         <translation>Stops after the labels already sent (Esc)</translation>
     </message>
 </context>
+<context>
+    <name>session::ModuleSettings</name>
+    <message>
+        <source>Arquivo de senha %1 pode ser lido por outros usuários! Use o modo 0600.</source>
+        <translation>Password file %1 can be read by other users! Use mode 0600.</translation>
+    </message>
+</context>
 </TS>

@@ -1391,4 +1391,11 @@
         <translation>Detiene tras las etiquetas ya enviadas (Esc)</translation>
     </message>
 </context>
+<context>
+    <name>session::ModuleSettings</name>
+    <message>
+        <source>Arquivo de senha %1 pode ser lido por outros usuários! Use o modo 0600.</source>
+        <translation>¡El archivo de contraseña %1 puede ser leído por otros usuarios! Use el modo 0600.</translation>
+    </message>
+</context>
 </TS>

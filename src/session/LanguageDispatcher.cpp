@@ -1,5 +1,7 @@
 #include "session/LanguageDispatcher.h"
 
+#include "session/DataFolder.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
@@ -58,7 +60,7 @@ void LanguageDispatcher::setActiveLanguage(int language) {
     g_numbersOf = language;
     const Language& l = kLanguages[language - 1];
     if (l.module)
-        install(QString::fromLatin1(l.module), QStringLiteral(":/i18n"));
+        install(QString::fromLatin1(l.module), dataFolder());
     install(QString::fromLatin1(l.qt), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 }
 

@@ -1,5 +1,9 @@
 #include "session/ModuleSettings.h"
 
+#include "session/DataFolder.h"
+#include "session/ModuleError.h"
+
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
@@ -14,6 +18,7 @@
 #include <cerrno>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace session {
@@ -86,21 +91,37 @@ private:
             reload();
     }
     void reload() {
+        const QString sitePath = ModuleSettings::siteFilePath();
         const QString path = ModuleSettings::filePath();
+        QByteArray siteBytes = fileBytes(sitePath);
         QByteArray bytes = fileBytes(path);
-        if (m_loaded && path == m_path && bytes == m_bytes)
+        if (m_loaded && sitePath == m_sitePath && path == m_path && siteBytes == m_siteBytes &&
+            bytes == m_bytes)
             return;
-        QSettings s(path, QSettings::IniFormat);
         m_values.clear();
-        for (const QString& key : s.allKeys())
-            m_values.insert(key, s.value(key));
+        readInto(sitePath);
+        readInto(path);
+        m_sitePath = sitePath;
+        m_siteBytes = std::move(siteBytes);
         m_path = path;
         m_bytes = std::move(bytes);
         m_loaded = true;
     }
+    // A key of a later file replaces the earlier file's, whatever the letter
+    // case of either (the port map's names are matched so).
+    void readInto(const QString& path) {
+        QSettings s(path, QSettings::IniFormat);
+        for (const QString& key : s.allKeys()) {
+            m_values.removeIf(
+                [&](const auto& it) { return it.key().compare(key, Qt::CaseInsensitive) == 0; });
+            m_values.insert(key, s.value(key));
+        }
+    }
 
     std::mutex m_mutex;
     bool m_loaded = false;
+    QString m_sitePath;
+    QByteArray m_siteBytes;
     QString m_path;
     QByteArray m_bytes;
     QMap<QString, QVariant> m_values; // in the order QSettings lists them
@@ -119,12 +140,22 @@ QVariant setting(const QString& key, const QVariant& fallback = {}) {
     return cache().value(key, fallback);
 }
 
+// A password file others can read gives the password away: it is refused,
+// not read.
 QString readSecretFile(const QString& path) {
     QFile f(path);
     if (path.isEmpty() || !f.open(QIODevice::ReadOnly))
         return {};
+    struct stat st {};
+    if (::fstat(f.handle(), &st) == 0 && (st.st_mode & (S_IRGRP | S_IROTH)) != 0)
+        throw ModuleError(QCoreApplication::translate(
+                              "session::ModuleSettings",
+                              "Arquivo de senha %1 pode ser lido por outros usuários! Use o modo 0600.")
+                              .arg(path));
     return QString::fromUtf8(f.readAll()).trimmed();
 }
+
+QString g_siteFile = QStringLiteral(PRELABEL_SITE_SETTINGS);
 
 // A port's entry in the port map, whatever the letter case of its key.
 QString portSetting(const QString& port, const QString& fallback) {
@@ -151,6 +182,14 @@ bool yesOrNo(const QString& key, bool fallback) {
     return fallback;
 }
 } // namespace
+
+QString ModuleSettings::siteFilePath() {
+    return g_siteFile;
+}
+
+void ModuleSettings::setSiteFilePath(const QString& path) {
+    g_siteFile = path;
+}
 
 QString ModuleSettings::filePath() {
     const QString env = qEnvironmentVariable("PRELABEL_SETTINGS");
@@ -238,8 +277,7 @@ int ModuleSettings::spoolerTimeoutMs() {
 }
 
 QString ModuleSettings::errorSoundFile() {
-    return setting(QStringLiteral("messages/errorSound"),
-                   QFileInfo(filePath()).absolutePath() + QStringLiteral("/Erro.wav"))
+    return setting(QStringLiteral("messages/errorSound"), dataFolder() + QStringLiteral("/Erro.wav"))
         .toString();
 }
 

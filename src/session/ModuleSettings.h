@@ -5,13 +5,15 @@
 
 namespace session {
 
-// The module's settings: one INI file (QSettings), read again whenever the
-// file has changed since it was last read, so that IT staff can change it
-// without restarting the host. The file is
-// $PRELABEL_SETTINGS when set, else <config dir>/torel/prelabel.ini.
+// The module's settings: the site's INI file (/etc/torel/prelabel.ini when
+// installed under /usr), then the user's, $PRELABEL_SETTINGS when set, else
+// <config dir>/torel/prelabel.ini, whose keys replace the site's one by one.
+// Both are read again whenever either has changed since they were last read,
+// so that IT staff can change them without restarting the host.
 //
 //   [database] rolePasswordFile = path of a file (mode 0600) holding the
-//              application role's password
+//              application role's password; a file that others can read
+//              is refused
 //   [ports]    LPT1..LPT4, COM1..COM4 = device path (defaults /dev/usb/lpN,
 //              /dev/ttySN); PRN = device path (LPT1's device)
 //              writeTimeoutMs = how long a port may take no data before
@@ -32,6 +34,7 @@ namespace session {
 //              spoolerTimeoutMs = how long the print server may take to take
 //              a connection or to answer a request (30000)
 //   [messages] errorSound = sound file played with error messages
+//              (Erro.wav of the module's data folder)
 //   [labels]   confirmPauseMs = pause of the confirmation panel (800)
 //              exitWaitMs = how long LibExit waits for label jobs it has
 //              asked to end (45000)
@@ -45,11 +48,15 @@ namespace session {
 //              wait (4)
 class ModuleSettings {
 public:
+    static QString siteFilePath();
+    // Another site file, for a program that keeps its own site (the tests).
+    static void setSiteFilePath(const QString& path);
     static QString filePath();
 
     // The application role's password, from $TOREL_ROLE_PASSWORD, else the file
     // named by $TOREL_ROLE_PASSWORD_FILE or by the setting. Never logged or
-    // shown; empty when none is configured.
+    // shown; empty when none is configured. Throws ModuleError for a file
+    // that users other than its owner may read.
     static QString rolePassword();
 
     // The device or file a port name is opened as: LPT1-LPT4, COM1-COM4 and
