@@ -345,6 +345,23 @@ INSERT INTO torel_pcp.etiqueta_interna (id_etiqueta_interna, id_lote_entrada, se
 INSERT INTO torel_pcp.segunda_via (id_segunda_via, id_lote_entrada, id_motivo_segunda_via, estacao, usuario, data) VALUES
   (1, 1, 1, :'estacao', 'operador', :ontem + interval '9 hours');
 
+-- The demo station's label log: today's pre-labels of line A as printed, one
+-- whose label the printer did not take (its pre-label went with it), box 2's
+-- label and its reprint for a damaged label.
+INSERT INTO torel_pcp.log_etiqueta (id_log_etiqueta, data, data_desfecho, estacao, usuario, id_linha_producao,
+                                    sequencial_produto, id_pre_etiqueta, numero_caixa, id_lote_entrada, id_layout_exp,
+                                    porta, resultado, causa, id_log_original, id_motivo_segunda_via) VALUES
+  (1, :hoje + interval '6 hours', :hoje + interval '6 hours', :'estacao', 'operador', 1, 1, 6, '6', NULL, 2, 'LPT1', 'IMPRESSA', NULL, NULL, NULL),
+  (2, :hoje + interval '6 hours 1 minute', :hoje + interval '6 hours 1 minute', :'estacao', 'operador', 1, 1, 7, '7', NULL, 2, 'LPT1', 'IMPRESSA', NULL, NULL, NULL),
+  (3, :hoje + interval '6 hours 2 minutes', :hoje + interval '6 hours 2 minutes', :'estacao', 'operador', 1, 1, 8, '8', NULL, 2, 'LPT1', 'IMPRESSA', NULL, NULL, NULL),
+  (4, :hoje + interval '6 hours 3 minutes', :hoje + interval '6 hours 3 minutes', :'estacao', 'operador', 1, 1, 9, '9', NULL, 2, 'LPT1', 'IMPRESSA', NULL, NULL, NULL),
+  (5, :hoje + interval '6 hours 4 minutes', :hoje + interval '6 hours 4 minutes', :'estacao', 'operador', 1, 2, 10, '10', NULL, 2, 'LPT1', 'IMPRESSA', NULL, NULL, NULL),
+  (6, :hoje + interval '6 hours 5 minutes', :hoje + interval '6 hours 5 minutes', :'estacao', 'operador', 1, 2, 11, '11', NULL, 2, 'LPT1', 'IMPRESSA', NULL, NULL, NULL),
+  (7, :hoje + interval '6 hours 6 minutes', :hoje + interval '6 hours 6 minutes', :'estacao', 'operador', 1, 2, 16, '16', NULL, 2, 'LPT1', 'FALHA_SAIDA',
+   'Problemas ao abrir a porta LPT1 da impressora !', NULL, NULL),
+  (8, :hoje + interval '7 hours', :hoje + interval '7 hours', :'estacao', 'operador', 1, 1, NULL, '00000002007', 2, 2, 'LPT1', 'IMPRESSA', NULL, NULL, NULL),
+  (9, :hoje + interval '9 hours', :hoje + interval '9 hours', :'estacao', 'operador', 1, 1, NULL, '00000002007', 2, 2, 'LPT1', 'IMPRESSA', NULL, 8, 1);
+
 INSERT INTO torel_ven.recepcao_produto (id_recepcao_produto, codigo_empresa, data_recepcao, tipo_certificado, certificado_sanitario) VALUES
   (1, 1, :ontem, 'GTA', 'CSN-000123');
 INSERT INTO torel_pcp.recepcao_item_rastreado (id_recepcao_item_rastreado, id_recepcao_produto, sequencial_produto, ignorar_recepcao,
@@ -380,7 +397,8 @@ BEGIN
              ('torel_pcp.sq_produto_pecas', (SELECT max(id_produto_pecas) FROM torel_pcp.produto_pecas)),
              ('torel_pcp.sq_numero_caixa', (SELECT max(id_lote_entrada) FROM torel_pcp.lote_entrada)),
              ('torel_pcp.sq_etiqueta_interna', (SELECT max(id_etiqueta_interna) FROM torel_pcp.etiqueta_interna)),
-             ('torel_pcp.sq_segunda_via', (SELECT max(id_segunda_via) FROM torel_pcp.segunda_via))
+             ('torel_pcp.sq_segunda_via', (SELECT max(id_segunda_via) FROM torel_pcp.segunda_via)),
+             ('torel_pcp.sq_log_etiqueta', (SELECT max(id_log_etiqueta) FROM torel_pcp.log_etiqueta))
           ) AS s(seq, ultimo)
     WHERE s.ultimo IS NOT NULL;
 END

@@ -4,7 +4,7 @@
 # program. Without a display the host runs under Xvfb, saves a picture of the
 # screen to /tmp/prelabel-demo.png after a few seconds and ends by itself.
 #
-# demo.sh --pictures: takes the README's pictures of the three windows into
+# demo.sh --pictures: takes the README's pictures of the windows into
 # docs/, opening them on a virtual screen as an operator would.
 set -euo pipefail
 cd "$(dirname "$0")/.."

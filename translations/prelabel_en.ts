@@ -81,6 +81,14 @@
 <context>
     <name>TF_PreEtiqueta</name>
     <message>
+        <source>Etiquetas impressas</source>
+        <translation>Printed labels</translation>
+    </message>
+    <message>
+        <source>Mostra as etiquetas impressas e reimprime uma delas</source>
+        <translation>Shows the printed labels and reprints one of them</translation>
+    </message>
+    <message>
         <source>Pré Etiqueta</source>
         <translation>Pre-label</translation>
     </message>
@@ -1396,6 +1404,158 @@
     <message>
         <source>Arquivo de senha %1 pode ser lido por outros usuários! Use o modo 0600.</source>
         <translation>Password file %1 can be read by other users! Use mode 0600.</translation>
+    </message>
+</context>
+<context>
+    <name>TF_EtiquetasImpressas</name>
+    <message>
+        <source>Etiquetas impressas</source>
+        <translation>Printed labels</translation>
+    </message>
+    <message>
+        <source>Visualizar</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>Mostra a etiqueta registrada, sem imprimir nem gravar nada</source>
+        <translation>Shows the logged label, without printing or recording anything</translation>
+    </message>
+    <message>
+        <source>&amp;Reimprimir</source>
+        <translation>&amp;Reprint</translation>
+    </message>
+    <message>
+        <source>Imprime de novo a etiqueta registrada, com o motivo</source>
+        <translation>Prints the logged label again, with the reason</translation>
+    </message>
+</context>
+<context>
+    <name>prelabel::TF_EtiquetasImpressas</name>
+    <message>
+        <source>Etiquetas impressas</source>
+        <translation>Printed labels</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Estação</source>
+        <translation>Station</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Linha</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Pré-etiqueta</source>
+        <translation>Pre-label</translation>
+    </message>
+    <message>
+        <source>Caixa</source>
+        <translation>Box</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Layout</translation>
+    </message>
+    <message>
+        <source>Porta</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Desfecho</source>
+        <translation>Outcome</translation>
+    </message>
+    <message>
+        <source>Causa</source>
+        <translation>Cause</translation>
+    </message>
+    <message>
+        <source>Reimpressão de</source>
+        <translation>Reprint of</translation>
+    </message>
+    <message>
+        <source>Você não tem permissão para reimprimir etiquetas.</source>
+        <translation>You are not allowed to reprint labels.</translation>
+    </message>
+</context>
+<context>
+    <name>TF_MotivoSegundaVia</name>
+    <message>
+        <source>Reimprimir etiqueta</source>
+        <translation>Reprint label</translation>
+    </message>
+    <message>
+        <source>&amp;Motivo da reimpressão</source>
+        <translation>&amp;Reason for the reprint</translation>
+    </message>
+</context>
+<context>
+    <name>prelabel::EtiquetasImpressas</name>
+    <message>
+        <source>Pendente</source>
+        <translation>Pending</translation>
+    </message>
+    <message>
+        <source>Impressa</source>
+        <translation>Printed</translation>
+    </message>
+    <message>
+        <source>Sem impressão</source>
+        <translation>Not printed</translation>
+    </message>
+    <message>
+        <source>Recusada na verificação</source>
+        <translation>Refused by a check</translation>
+    </message>
+    <message>
+        <source>Recusada na leitura prévia</source>
+        <translation>Refused by the preflight</translation>
+    </message>
+    <message>
+        <source>Falha na numeração</source>
+        <translation>Numbering failed</translation>
+    </message>
+    <message>
+        <source>Falha no registro</source>
+        <translation>Recording failed</translation>
+    </message>
+    <message>
+        <source>Falha no layout</source>
+        <translation>Layout failed</translation>
+    </message>
+    <message>
+        <source>Falha no envio</source>
+        <translation>Sending failed</translation>
+    </message>
+    <message>
+        <source>Cancelada</source>
+        <translation>Cancelled</translation>
+    </message>
+    <message>
+        <source>A caixa %1 desta etiqueta não existe mais.</source>
+        <translation>Box %1 of this label no longer exists.</translation>
+    </message>
+    <message>
+        <source>A pré-etiqueta %1 desta etiqueta não existe mais.</source>
+        <translation>Pre-label %1 of this label no longer exists.</translation>
+    </message>
+    <message>
+        <source>Esta etiqueta não tem pré-etiqueta nem caixa de onde ser impressa de novo.</source>
+        <translation>This label has no pre-label or box to be printed again from.</translation>
     </message>
 </context>
 </TS>

@@ -81,6 +81,14 @@
 <context>
     <name>TF_PreEtiqueta</name>
     <message>
+        <source>Etiquetas impressas</source>
+        <translation>Etiquetas impresas</translation>
+    </message>
+    <message>
+        <source>Mostra as etiquetas impressas e reimprime uma delas</source>
+        <translation>Muestra las etiquetas impresas y reimprime una de ellas</translation>
+    </message>
+    <message>
         <source>Pré Etiqueta</source>
         <translation>Pre Etiqueta</translation>
     </message>
@@ -1396,6 +1404,158 @@
     <message>
         <source>Arquivo de senha %1 pode ser lido por outros usuários! Use o modo 0600.</source>
         <translation>¡El archivo de contraseña %1 puede ser leído por otros usuarios! Use el modo 0600.</translation>
+    </message>
+</context>
+<context>
+    <name>TF_EtiquetasImpressas</name>
+    <message>
+        <source>Etiquetas impressas</source>
+        <translation>Etiquetas impresas</translation>
+    </message>
+    <message>
+        <source>Visualizar</source>
+        <translation>Visualizar</translation>
+    </message>
+    <message>
+        <source>Mostra a etiqueta registrada, sem imprimir nem gravar nada</source>
+        <translation>Muestra la etiqueta registrada, sin imprimir ni grabar nada</translation>
+    </message>
+    <message>
+        <source>&amp;Reimprimir</source>
+        <translation>&amp;Reimprimir</translation>
+    </message>
+    <message>
+        <source>Imprime de novo a etiqueta registrada, com o motivo</source>
+        <translation>Imprime de nuevo la etiqueta registrada, con el motivo</translation>
+    </message>
+</context>
+<context>
+    <name>prelabel::TF_EtiquetasImpressas</name>
+    <message>
+        <source>Etiquetas impressas</source>
+        <translation>Etiquetas impresas</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Estação</source>
+        <translation>Estación</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>Usuario</translation>
+    </message>
+    <message>
+        <source>Linha</source>
+        <translation>Línea</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Producto</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Pré-etiqueta</source>
+        <translation>Pre-etiqueta</translation>
+    </message>
+    <message>
+        <source>Caixa</source>
+        <translation>Caja</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Layout</translation>
+    </message>
+    <message>
+        <source>Porta</source>
+        <translation>Puerto</translation>
+    </message>
+    <message>
+        <source>Desfecho</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>Causa</source>
+        <translation>Causa</translation>
+    </message>
+    <message>
+        <source>Reimpressão de</source>
+        <translation>Reimpresión de</translation>
+    </message>
+    <message>
+        <source>Você não tem permissão para reimprimir etiquetas.</source>
+        <translation>Usted no tiene permiso para reimprimir etiquetas.</translation>
+    </message>
+</context>
+<context>
+    <name>TF_MotivoSegundaVia</name>
+    <message>
+        <source>Reimprimir etiqueta</source>
+        <translation>Reimprimir etiqueta</translation>
+    </message>
+    <message>
+        <source>&amp;Motivo da reimpressão</source>
+        <translation>&amp;Motivo de la reimpresión</translation>
+    </message>
+</context>
+<context>
+    <name>prelabel::EtiquetasImpressas</name>
+    <message>
+        <source>Pendente</source>
+        <translation>Pendiente</translation>
+    </message>
+    <message>
+        <source>Impressa</source>
+        <translation>Impresa</translation>
+    </message>
+    <message>
+        <source>Sem impressão</source>
+        <translation>Sin impresión</translation>
+    </message>
+    <message>
+        <source>Recusada na verificação</source>
+        <translation>Rechazada en la verificación</translation>
+    </message>
+    <message>
+        <source>Recusada na leitura prévia</source>
+        <translation>Rechazada en la lectura previa</translation>
+    </message>
+    <message>
+        <source>Falha na numeração</source>
+        <translation>Fallo en la numeración</translation>
+    </message>
+    <message>
+        <source>Falha no registro</source>
+        <translation>Fallo en el registro</translation>
+    </message>
+    <message>
+        <source>Falha no layout</source>
+        <translation>Fallo en el layout</translation>
+    </message>
+    <message>
+        <source>Falha no envio</source>
+        <translation>Fallo en el envío</translation>
+    </message>
+    <message>
+        <source>Cancelada</source>
+        <translation>Cancelada</translation>
+    </message>
+    <message>
+        <source>A caixa %1 desta etiqueta não existe mais.</source>
+        <translation>La caja %1 de esta etiqueta ya no existe.</translation>
+    </message>
+    <message>
+        <source>A pré-etiqueta %1 desta etiqueta não existe mais.</source>
+        <translation>La pre-etiqueta %1 de esta etiqueta ya no existe.</translation>
+    </message>
+    <message>
+        <source>Esta etiqueta não tem pré-etiqueta nem caixa de onde ser impressa de novo.</source>
+        <translation>Esta etiqueta no tiene pre-etiqueta ni caja de donde imprimirse de nuevo.</translation>
     </message>
 </context>
 </TS>

@@ -13,6 +13,7 @@ MAIN = "Pré Etiqueta"
 PRODUCT = "Pré Etiqueta Produto"
 QUANTITY = "Pré Etiqueta Quantidade"
 PREVIEW = "Visualizar Etiqueta"
+LOG = "Etiquetas impressas"
 YES = re.compile(r"(Yes|Sim)")
 OK = re.compile(r"(OK|Ok)")
 

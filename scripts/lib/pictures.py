@@ -1,8 +1,9 @@
 #!/usr/bin/python3
-"""Pictures of the three pre-label windows on the demo database, taken the
-way an operator would open them: erp-host on a virtual X server, a line and a
-port chosen, "Etiqueta Produto" refreshed with a product ticked and its label in
-"Visualizar", "Etiqueta Quantidade" with two rows typed, on a 1024x768 screen
+"""Pictures of the pre-label windows on the demo database, taken the way an
+operator would open them: erp-host on a virtual X server, a line and a port
+chosen, "Etiqueta Produto" refreshed with a product ticked and its label in
+"Visualizar", "Etiqueta Quantidade" with two rows typed, the station's label
+log "Etiquetas impressas", on a 1024x768 screen
 (the smallest the stations have). Nothing is printed.
 
 usage: pictures.py FOLDER ERP_HOST [ARGUMENTS...]   (the demo's PG* in the environment)
@@ -38,7 +39,7 @@ def main():
     try:
         with Desktop(1024, 768) as desktop:
             import accessible as ax  # the buses are up: see desktop.py
-            from hostscreen import PREVIEW, PRODUCT, QUANTITY, HostScreen
+            from hostscreen import LOG, PREVIEW, PRODUCT, QUANTITY, HostScreen
             screen = HostScreen(desktop, host, cwd=work)
             screen.set_port("LPT1")
             picture(desktop, screen.main, os.path.join(folder, "pre-etiqueta.png"))
@@ -57,6 +58,10 @@ def main():
             screen.type_quantity_rows(quantity, [(12, 3), (6, 1)])
             picture(desktop, quantity, os.path.join(folder, "pre-etiqueta-quantidade.png"))
             screen.close(quantity, QUANTITY)
+
+            log = screen.open_window("Etiquetas impressas", LOG)
+            picture(desktop, log, os.path.join(folder, "etiquetas-impressas.png"))
+            screen.close(log, LOG)
             return screen.quit()
     finally:
         shutil.rmtree(work, ignore_errors=True)

@@ -9,6 +9,7 @@
 #include "prelabel/PreLabelGridColumn.h"
 #include "prelabel/PreLabelStatements.h"
 #include "prelabel/PreLabelWindowTexts.h"
+#include "prelabel/TF_EtiquetasImpressas.h"
 #include "prelabel/TF_PreEtiquetaProduto.h"
 #include "prelabel/TF_PreEtiquetaQuantidade.h"
 
@@ -17,6 +18,7 @@
 #include <QMenu>
 #include <QPromise>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -60,6 +62,8 @@ TF_PreEtiqueta::TF_PreEtiqueta(QWidget* parent, LabelJobStarter* iniciador)
     ligaAtalhos();
     connect(B_Pesquisa_Principal, &QAction::triggered, this,
             framework::handler(this, [this] { B_Pesquisa_PrincipalClick(); }));
+    connect(B_EtiquetasImpressas, &QAction::triggered, this,
+            framework::handler(this, [this] { B_EtiquetasImpressasClick(); }));
     connect(DBLookupComboBox1, &QComboBox::currentIndexChanged, this,
             framework::handler(this, [this](int row) { escolheLinha(row); }));
     DBLookupComboBox1->view()->window()->installEventFilter(this);
@@ -87,6 +91,10 @@ void TF_PreEtiqueta::ligaAtalhos() {
     B_Pesquisa_Principal->setShortcut(QKeySequence(Qt::Key_F6));
     Filtro1->setShortcuts({QKeySequence(Qt::Key_F7), Filtro1->shortcut()});
     PopupMenu1->insertActions(Filtro1, {B_Localiza, B_Pesquisa_Principal});
+    // F8, the next free key after the two print windows', opens the log.
+    B_EtiquetasImpressas->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    ToolBar1->insertAction(B_Print, B_EtiquetasImpressas);
+    PopupMenu1->insertAction(Imprime1, B_EtiquetasImpressas);
 }
 
 void TF_PreEtiqueta::retranslate() {
@@ -99,6 +107,8 @@ void TF_PreEtiqueta::retranslate() {
     framework::toolTipWithShortcut(*B_Localiza, B_Localiza->shortcut(), B_Localiza->toolTip());
     framework::toolTipWithShortcut(*B_Pesquisa_Principal, B_Pesquisa_Principal->shortcut());
     framework::toolTipWithShortcut(*B_Filtro, Filtro1->shortcut());
+    framework::toolTipWithShortcut(*B_EtiquetasImpressas, B_EtiquetasImpressas->shortcut(),
+                                   B_EtiquetasImpressas->toolTip());
     titulos(*cxGrid1DBTableView1, {tr("Família"), tr("Produto"), tr("Descrição"), tr("Sobra"),
                                    tr("Geradas Hoje"), tr("Total"), tr("Consumidas"), tr("Saldo")});
     mostraEstadoPorta();
@@ -260,6 +270,11 @@ void TF_PreEtiqueta::B_Pesquisa_PrincipalClick() {
     m_produto->setLinhaProducao(idLinhaProducao());
     framework::showModal(*m_produto);
     B_LocalizaClick();
+}
+
+void TF_PreEtiqueta::B_EtiquetasImpressasClick() {
+    TF_EtiquetasImpressas janela(*this, m_iniciador, this);
+    framework::showModal(janela);
 }
 
 void TF_PreEtiqueta::B_FiltroClick() {

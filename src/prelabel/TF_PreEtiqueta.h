@@ -48,6 +48,8 @@ public:
     void B_LocalizaClick() override;
     void B_FiltroClick() override;
     void B_Pesquisa_PrincipalClick();
+    // "Etiquetas impressas": the label log, with its reprint.
+    void B_EtiquetasImpressasClick();
 
 protected:
     void retranslate() override;

@@ -2,6 +2,7 @@
 // operator sees and what reaches the printer port when the buttons are used.
 #include "../framework/FormsTestSupport.h"
 #include "PreLabelFixture.h"
+#include "PreLabelWindowSupport.h"
 #include "PreviewTestSupport.h"
 
 #include "framework/DataGrid.h"
@@ -43,40 +44,6 @@ using namespace prelabeltest;
 namespace {
 
 const QByteArray kFimEtiqueta = "^XZ\r\n";
-
-// Records every message box and answers questions (with Yes unless told).
-class Respostas : public messages::DialogService {
-public:
-    messages::DialogResult messageBox(const QString& text, messages::DialogIcon,
-                                      messages::DialogButtons buttons) override {
-        textos << text;
-        botoes << buttons;
-        return buttons == messages::DialogButtons::Ok ? messages::DialogResult::Ok : resposta;
-    }
-    QList<messages::DialogButtons> botoes;
-    messages::DialogResult resposta = messages::DialogResult::Yes;
-    void standardMessage(const QString& text, int, bool) override { textos << text; }
-    QStringList textos;
-};
-
-// Runs a command of a window; the preview dialog it may open is looked at and
-// closed with the Escape key. Gives whether a dialog opened.
-bool comDialogo(QWidget& dono, const std::function<void()>& comando,
-                const std::function<void(TF_VisualizaEtiqueta&)>& olha = {}) {
-    bool aberto = false;
-    QTimer::singleShot(0, &dono, [&] {
-        auto* dialogo = dono.findChild<TF_VisualizaEtiqueta*>();
-        if (!dialogo || !dialogo->isVisible())
-            return;
-        aberto = true;
-        if (olha)
-            olha(*dialogo);
-        QTest::keyClick(dialogo, Qt::Key_Escape);
-    });
-    comando();
-    QApplication::processEvents();
-    return aberto;
-}
 
 class Windows : public PreLabelDbTest {
 protected:
