@@ -1060,6 +1060,10 @@
         <translation>Unknown error</translation>
     </message>
     <message>
+        <source>O registro de etiquetas impressas não pôde ser gravado; as etiquetas deste trabalho podem faltar nele.</source>
+        <translation>The log of printed labels could not be written; this job&apos;s labels may be missing from it.</translation>
+    </message>
+    <message>
         <source>Problemas com a impressão da Etiqueta Pallet!</source>
         <translation>Problems printing the Pallet Label!</translation>
     </message>

@@ -1060,6 +1060,10 @@
         <translation>Error desconocido</translation>
     </message>
     <message>
+        <source>O registro de etiquetas impressas não pôde ser gravado; as etiquetas deste trabalho podem faltar nele.</source>
+        <translation>El registro de etiquetas impresas no pudo grabarse; las etiquetas de este trabajo pueden faltar en él.</translation>
+    </message>
+    <message>
         <source>Problemas com a impressão da Etiqueta Pallet!</source>
         <translation>¡Problemas con la impresión de la Etiqueta Pallet!</translation>
     </message>

@@ -186,12 +186,15 @@ bool TParametrosEtiquetaList::PrintLayout(const QString& porta, const QString& s
 // undo a label that has left the station.
 bool TParametrosEtiquetaList::PrintLayout(const QString& porta, const QString& sqlFixa, double layout,
                                           const QString& codigo, const ModeloLayout& lido,
-                                          const std::function<void()>& antesDeEnviar) const {
+                                          const std::function<void()>& antesDeEnviar,
+                                          const std::function<void(const QString&)>& enviado) const {
     for (const QString& texto : FillLayout(sqlFixa, layout, codigo, lido)) {
         session::MarkLayoutUsed(kDataBase, layout, session::ModuleSettings::lockTimeoutMs());
         if (antesDeEnviar)
             antesDeEnviar();
         SendToPrinterPort(texto, porta);
+        if (enviado)
+            enviado(texto);
     }
     return true;
 }

@@ -23,9 +23,7 @@ int dpiDaResolucao(const QString& codigo) {
 }
 
 QByteArray bytesDaPorta(const QString& texto) {
-    if (texto.trimmed().isEmpty())
-        return {};
-    return (texto + QStringLiteral("\r\n")).toUtf8();
+    return bytesOnPrinterPort(texto, QString());
 }
 
 std::unique_ptr<TParametrosEtiquetaList>

@@ -25,6 +25,13 @@ QString Mensagens::erroDesconhecido() {
     return traduz(QT_TRANSLATE_NOOP("labels::Mensagens", "Erro desconhecido"));
 }
 
+QString Mensagens::logNaoGravado(const QString& erro) {
+    return traduz(QT_TRANSLATE_NOOP("labels::Mensagens",
+                                    "O registro de etiquetas impressas não pôde ser gravado; as etiquetas "
+                                    "deste trabalho podem faltar nele.")) +
+           kCr + erro;
+}
+
 QString Mensagens::etiquetaPallet() {
     return traduz(QT_TRANSLATE_NOOP("labels::Mensagens", "Problemas com a impressão da Etiqueta Pallet!"));
 }

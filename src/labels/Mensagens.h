@@ -12,6 +12,8 @@ struct Mensagens {
     // The job and its views.
     static QString problemasAoGerar(const QString& erro);
     static QString erroDesconhecido();
+    // The label log could not keep a label's outcome (the label itself stands).
+    static QString logNaoGravado(const QString& erro);
     static QString etiquetaPallet();
     static QString caixaNaoGerada(const QString& causa);
     static QString numeroNaoGerado();

@@ -47,6 +47,14 @@ QByteArray labelFileOnPort(const QByteArray& file, const QString& port, const QB
     return encodeText(text + QStringLiteral("\r\n"), codePageName);
 }
 
+QByteArray bytesOnPrinterPort(const QString& text, const QString& port) {
+    if (text.trimmed().isEmpty())
+        return {};
+    if (port.toUpper() == QLatin1String("GENERIC"))
+        return text.toUtf8();
+    return (text + QStringLiteral("\r\n")).toUtf8();
+}
+
 void SendToPrinterPort(const QString& text, const QString& port) {
     if (text.trimmed().isEmpty())
         return;

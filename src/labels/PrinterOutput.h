@@ -35,6 +35,11 @@ QStringList WriteToPort(PortWriter& writer, const QString& port, const QString& 
 // sends nothing. Any failure raises PrinterPortError.
 void SendToPrinterPort(const QString& text, const QString& port);
 
+// The bytes SendToPrinterPort hands its port for a text: a raw job's UTF-8,
+// or the UTF-8 with a carriage return and a line feed; nothing for a blank
+// text.
+QByteArray bytesOnPrinterPort(const QString& text, const QString& port);
+
 // Sends a text as one raw job, in UTF-8 and without a line break added, to the
 // first printer whose name contains namePart in any letter case; that printer
 // stays the module's current one. Without a match the job goes to the current

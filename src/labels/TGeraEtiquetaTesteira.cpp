@@ -241,6 +241,9 @@ void TGeraEtiquetaTesteira::iniciaDesfecho() {
     m_mensagemEtiqueta.clear();
     m_loteRegistrado = false;
     m_desfechoInformado = false;
+    m_enviados.reinicia();
+    // The starter's entry is that of the job's first label.
+    m_idLog = etiqueta.iteracaoEtiquetas == 1 ? etiqueta.idLogEtiqueta : data::Variant();
     m_etapa = Etapa::Numeracao;
 }
 
@@ -280,15 +283,17 @@ void TGeraEtiquetaTesteira::informaDesfecho(ResultadoEtiqueta resultado) {
     // reports it again nor undoes a box that carries its label.
     m_desfechoInformado = true;
     m_loteRegistrado = false;
-    if (!m_aoTerminar)
-        return;
     DesfechoEtiqueta desfecho;
     desfecho.etiqueta = etiqueta.iteracaoEtiquetas;
     desfecho.quantidade = m_quantidade;
     desfecho.resultado = resultado;
     desfecho.numeroCaixa = etiqueta.numeroCaixa;
     desfecho.mensagem = m_mensagemEtiqueta;
-    runOnGuiThread([&] { m_aoTerminar(desfecho); });
+    // Kept before anyone hears of it: a station that dies right after still
+    // has the record.
+    registraNoLog(desfecho);
+    if (m_aoTerminar)
+        runOnGuiThread([&] { m_aoTerminar(desfecho); });
 }
 
 // The labels after the current one, which the job ends without producing.
@@ -297,6 +302,8 @@ void TGeraEtiquetaTesteira::informaNaoProduzidas(ResultadoEtiqueta resultado) {
     while (etiqueta.iteracaoEtiquetas < m_quantidade) {
         ++etiqueta.iteracaoEtiquetas;
         etiqueta.numeroCaixa.clear();
+        m_enviados.reinicia();
+        m_idLog = data::Variant();
         informaDesfecho(resultado);
     }
     etiqueta.numeroCaixa = numeroCaixa;

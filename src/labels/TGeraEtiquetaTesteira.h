@@ -2,6 +2,7 @@
 
 #include "labels/DesfechoEtiqueta.h"
 #include "labels/LabelFiles.h"
+#include "labels/LabelLog.h"
 #include "labels/TEtiqueta.h"
 
 #include <QString>
@@ -104,6 +105,14 @@ protected:
     // The line's factory code into codigoFabricaCodBar; a failure keeps it.
     void leCodigoFabrica();
 
+    // The label log (TGeraEtiquetaTesteiraLog.cpp). A label has its entry
+    // before anything of it is sent: the one its starter wrote, or a pending
+    // one the job writes as the label reaches its output; its outcome is then
+    // recorded there (a label that never got that far gets its entry with
+    // its outcome). Virtual as the steps above are.
+    virtual void abreEntradaLog();
+    virtual void registraNoLog(const DesfechoEtiqueta& desfecho);
+
     // Second copy of an existing box.
     void marcaSegundaVia(int valor);
     void registraSegundaVia();
@@ -129,7 +138,12 @@ protected:
 
     // Where the current label is; a failure that ends it is of that kind.
     enum class Etapa { Numeracao, Validacao, Registro, Renderizacao, Saida };
-    void entraEtapa(Etapa etapa) { m_etapa = etapa; }
+    // A label has its log entry before anything of it is sent.
+    void entraEtapa(Etapa etapa) {
+        m_etapa = etapa;
+        if (etapa == Etapa::Saida && m_idLog.isNull())
+            abreEntradaLog();
+    }
     // The label did not get past the current step.
     void falhaEtiqueta(ResultadoEtiqueta resultado);
     // Undoes the current label's lot entry after an error that ends the job,
@@ -170,6 +184,8 @@ private:
     // label the job will not reach.
     void informaDesfecho(ResultadoEtiqueta resultado);
     void informaNaoProduzidas(ResultadoEtiqueta resultado);
+    data::Variant loteDoDesfecho(ResultadoEtiqueta resultado) const;
+    void avisaFalhaLog(const QString& erro);
 
     AoTerminarEtiqueta m_aoTerminar;
     Etapa m_etapa = Etapa::Numeracao;
@@ -177,6 +193,9 @@ private:
     QString m_mensagemEtiqueta;               // the first message about it
     bool m_loteRegistrado = false;            // it has a lot entry not cancelled
     bool m_desfechoInformado = false;         // its starter has been told
+    BytesEnviados m_enviados;                 // what of it the port or spooler took
+    data::Variant m_idLog;                    // its log entry; null: none yet
+    bool m_falhaLogAvisada = false;           // the operator heard the log failed
     int32_t m_quantidade = 0;
 
     int m_pausaConfirmacaoMs = 800;

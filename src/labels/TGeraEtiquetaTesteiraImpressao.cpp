@@ -82,9 +82,12 @@ bool TGeraEtiquetaTesteira::imprimeModelo(const CabecalhoLayout& cabecalho, doub
     try {
         // The layout's row is the one just read; the station's resolution is
         // read once for the job.
-        return lista->PrintLayout(etiqueta.portaImpressora, etiqueta.sqlFixaImpressao, layout,
-                                  m_leituras->resolucao(), ModeloLayout{cabecalho.sql, cabecalho.modelos},
-                                  [this] { entraEtapa(Etapa::Saida); });
+        return lista->PrintLayout(
+            etiqueta.portaImpressora, etiqueta.sqlFixaImpressao, layout, m_leituras->resolucao(),
+            ModeloLayout{cabecalho.sql, cabecalho.modelos}, [this] { entraEtapa(Etapa::Saida); },
+            [this](const QString& texto) {
+                m_enviados.acrescenta(bytesOnPrinterPort(texto, etiqueta.portaImpressora));
+            });
     } catch (const EtiquetaEmBranco& e) {
         recusaLayout(e.text());
     } catch (const PrinterPortError& e) {
@@ -157,6 +160,7 @@ bool TGeraEtiquetaTesteira::imprimeCamposFixos(const CabecalhoLayout& cabecalho,
 bool TGeraEtiquetaTesteira::enviaTextoDireto(const QString& texto) {
     try {
         SendToPrinterPort(texto, etiqueta.portaImpressora);
+        m_enviados.acrescenta(bytesOnPrinterPort(texto, etiqueta.portaImpressora));
         return true;
     } catch (const PrinterPortError& e) {
         falhaSaida(e.text());

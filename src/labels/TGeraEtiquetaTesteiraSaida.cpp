@@ -60,7 +60,10 @@ int32_t TGeraEtiquetaTesteira::enviaArquivoPorta(const QString& arquivo, const Q
         // cancelled), rather than the job ending with the entry kept.
         mostraMensagemErro(Mensagens::conexaoComPorta(porta), 20);
     }
-    return disparaSomErro ? 1 : 0;
+    if (disparaSomErro)
+        return 1;
+    m_enviados.acrescenta(labelFileOnPort(bytes, porta, codePageName));
+    return 0;
 }
 
 int32_t TGeraEtiquetaTesteira::enviaArquivoSpool(const QString& arquivo, const QString& impressora,
@@ -99,6 +102,10 @@ int32_t TGeraEtiquetaTesteira::enviaArquivoSpool(const QString& arquivo, const Q
         mostraMensagemErro(mensagem, 9);
         return erro;
     }
+    // The spooler took the file as it is.
+    QByteArray bytes;
+    if (readLabelFile(arquivo, identidade, bytes) == LabelFileRead::Ok)
+        m_enviados.acrescenta(bytes);
     return 0;
 }
 

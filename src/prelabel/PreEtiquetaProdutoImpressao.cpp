@@ -161,6 +161,7 @@ bool PreEtiquetaProdutoModel::criaEtiqueta(labels::TEtiqueta& etq, const data::V
     const int linha = MainTable.recNo();
     gerarEtiqueta(pecas, [&](double id) {
         etq.numeroCaixa = numeroCaixa(id);
+        preparaLog(etq, m_idLinhaProducao, MainTable.value(QStringLiteral("SEQUENCIAL_PRODUTO")), id);
         auto aoTerminar = m_acompanhamento->etiqueta(linha, id);
         try {
             m_iniciador.iniciar(etq, std::move(aoTerminar));

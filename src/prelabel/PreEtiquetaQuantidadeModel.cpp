@@ -1,6 +1,8 @@
 #include "prelabel/PreEtiquetaQuantidadeModel.h"
 
 #include "core/SilentAbort.h"
+#include "data/Database.h"
+#include "data/Transaction.h"
 #include "prelabel/LabelJobStarter.h"
 #include "prelabel/PreLabelLine.h"
 #include "prelabel/PreLabelStatements.h"
@@ -114,13 +116,18 @@ bool PreEtiquetaQuantidadeModel::enviarImpressao(int QtdePecas, const data::Vari
             return false;
         }
         const int linha = MainTable.recNo();
+        // The label's log entry stands only once its job has started.
+        data::Transaction tx(data::Database::get(QStringLiteral("Data_Base")));
+        labels::TEtiqueta etq = registro(QtdePecas, gerar);
+        preparaLog(etq, m_selecao.linha().idLinhaProducao, data::Variant(), data::Variant());
         auto aoTerminar = m_acompanhamento->etiqueta(linha);
         try {
-            m_iniciador.iniciar(registro(QtdePecas, gerar), std::move(aoTerminar));
+            m_iniciador.iniciar(etq, std::move(aoTerminar));
         } catch (...) {
             m_acompanhamento->naoIniciada(linha);
             throw;
         }
+        tx.commit();
         return true;
     } catch (...) {
         return false;

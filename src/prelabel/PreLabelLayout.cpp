@@ -1,5 +1,6 @@
 #include "prelabel/PreLabelLayout.h"
 
+#include "labels/LabelLog.h"
 #include "prelabel/PreLabelStatements.h"
 #include "prelabel/PreLabelTexts.h"
 
@@ -36,6 +37,15 @@ labels::TEtiqueta LayoutPreEtiqueta::registro(const QString& porta,
     etq.codigoEmpresa = codigoEmpresa;
     etq.qtdEtiquetas = 1;
     return etq;
+}
+
+void preparaLog(labels::TEtiqueta& etq, double idLinhaProducao, const data::Variant& sequencialProduto,
+                const data::Variant& idPreEtiqueta) {
+    labels::EntradaLog entrada = labels::entradaDoRegistro(etq);
+    entrada.idLinhaProducao = idLinhaProducao > 0 ? data::Variant(idLinhaProducao) : data::Variant();
+    entrada.sequencialProduto = sequencialProduto;
+    entrada.idPreEtiqueta = idPreEtiqueta;
+    etq.idLogEtiqueta = labels::insereEntradaLog(QStringLiteral("Data_Base"), entrada);
 }
 
 QString numeroCaixa(double idPreEtiqueta) {

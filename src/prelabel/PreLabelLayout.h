@@ -28,6 +28,12 @@ public:
     data::Query Q_Layout;
 };
 
+// Writes the pending log entry of the label a record prints, on "Data_Base"
+// (in the caller's transaction, so that it goes with the label's own rows),
+// and names it in the record: the job records there how the label ended.
+void preparaLog(labels::TEtiqueta& etq, double idLinhaProducao, const data::Variant& sequencialProduto,
+                const data::Variant& idPreEtiqueta);
+
 // A pre-label id as the box number of its label: decimal, no fraction.
 QString numeroCaixa(double idPreEtiqueta);
 

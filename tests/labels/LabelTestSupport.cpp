@@ -1,6 +1,7 @@
 #include "LabelTestSupport.h"
 
 #include "ToolRun.h"
+#include "data/Database.h"
 #include "labels/GuiThread.h"
 #include "labels/LabelJobScheduler.h"
 #include "labels/widgets/TextDeviceWriter.h"
@@ -120,6 +121,17 @@ bool TestJob::imprimeEtiqueta(bool secundaria) {
     const bool impresso = m_steps.imprime ? m_steps.imprime(*this, secundaria) : true;
     etiquetaImpressa = impresso;
     return impresso;
+}
+
+// Most of the engine's own tests run their jobs without a database.
+void TestJob::abreEntradaLog() {
+    if (data::Database::find(dataBaseNameThread))
+        TGeraEtiquetaTesteira::abreEntradaLog();
+}
+
+void TestJob::registraNoLog(const labels::DesfechoEtiqueta& desfecho) {
+    if (data::Database::find(dataBaseNameThread))
+        TGeraEtiquetaTesteira::registraNoLog(desfecho);
 }
 
 bool runJob(const labels::TEtiqueta& etq, const std::shared_ptr<JobLog>& log, TestJob::Steps steps,

@@ -116,6 +116,9 @@ protected:
     void vinculaLoteAbate() override;
     bool atualizaItemPrateleira() override;
     bool imprimeEtiqueta(bool secundaria) override;
+    // The label log, where the job has a database to keep it in.
+    void abreEntradaLog() override;
+    void registraNoLog(const labels::DesfechoEtiqueta& desfecho) override;
 
 private:
     std::shared_ptr<JobLog> m_log;

@@ -61,6 +61,7 @@ const char* const kSeed[] = {
 };
 
 const char* const kCleanup[] = {
+    "DELETE FROM torel_pcp.log_etiqueta WHERE id_linha_producao BETWEEN :b AND :b + 99",
     "DELETE FROM torel_pcp.producao_automatica WHERE id_pre_etiqueta IN"
     " (SELECT id_pre_etiqueta FROM torel_pcp.pre_etiqueta"
     "   WHERE id_linha_producao BETWEEN :b AND :b + 99 OR sequencial_produto BETWEEN :b AND :b + 99)",
@@ -182,6 +183,22 @@ data::Variant PreLabelDbTest::valor(const QString& sql, const std::map<QString, 
         q.setParam(QStringLiteral("b"), base());
     q.open();
     return q.isEmpty() ? data::Variant() : q.value(0);
+}
+
+std::vector<std::vector<data::Variant>> PreLabelDbTest::entradasLog(Linha l, const QString& colunas) {
+    data::Query q(QStringLiteral("su"));
+    q.setSql(QStringLiteral("SELECT ") + colunas +
+             QStringLiteral(" FROM torel_pcp.log_etiqueta WHERE id_linha_producao = :linha"
+                            " ORDER BY id_log_etiqueta"));
+    q.setParam(QStringLiteral("linha"), linha(l));
+    q.open();
+    std::vector<std::vector<data::Variant>> linhas;
+    for (q.first(); !q.eof(); q.next()) {
+        linhas.emplace_back();
+        for (int i = 0; i < q.fieldCount(); ++i)
+            linhas.back().push_back(q.value(i));
+    }
+    return linhas;
 }
 
 double PreLabelDbTest::preEtiqueta(Linha l, int p, int familia, int diasAtras) {

@@ -103,6 +103,8 @@ protected:
     void producaoAutomatica(double idPreEtiqueta, const data::Variant& loteEntrada);
     // The pre-labels of a line, by id.
     std::vector<PreEtiquetaRow> preEtiquetas(Linha l);
+    // The label log entries of a line, oldest first: the columns asked for.
+    std::vector<std::vector<data::Variant>> entradasLog(Linha l, const QString& colunas);
 
     labeltest::TestSettings settings;
     labeltest::FakeDialogs dialogs;

@@ -8,6 +8,9 @@
 #include "prelabel/PreEtiquetaProdutoModel.h"
 #include "prelabel/PreLabelTexts.h"
 #include "session/ModuleError.h"
+#include "session/StationRoutines.h"
+
+#include <QCryptographicHash>
 
 #include <algorithm>
 
@@ -161,6 +164,46 @@ TEST_F(ProductPrinting, ATickedProductGetsOneRowAndOneJobPerLabelOnThePort) {
                            QStringLiteral("^BCN,160,Y,N,N^FD%1^FS").arg(id)});
     }
     EXPECT_TRUE(dialogs.messages().empty()) << dialogs.texts().join(QLatin1Char('|')).toStdString();
+
+    // Each label's log entry, written with its pre-label and completed by its
+    // job: the hash is that of the bytes the port received for it.
+    const auto log =
+        entradasLog(kNormal, QStringLiteral("id_pre_etiqueta, resultado, numero_caixa, hash_bytes, "
+                                            "sequencial_produto, id_layout_exp, porta, estacao"));
+    ASSERT_EQ(log.size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const auto& l = log[static_cast<size_t>(i)];
+        EXPECT_EQ(l[0].toDouble(), rows[i].id);
+        EXPECT_EQ(l[1].toString(), QStringLiteral("IMPRESSA"));
+        EXPECT_EQ(l[2].toString(), numeroCaixa(rows[i].id));
+        EXPECT_EQ(
+            l[3].toString(),
+            QString::fromLatin1(QCryptographicHash::hash(labels[i], QCryptographicHash::Sha256).toHex()));
+        EXPECT_EQ(l[4].toDouble(), produto(2));
+        EXPECT_EQ(l[5].toInt(), 2);
+        EXPECT_EQ(l[6].toString(), porta.path());
+        EXPECT_EQ(l[7].toString(), session::StationName());
+    }
+}
+
+// A label the port did not take takes its pre-label away; its log entry
+// stays, with the port's message as its cause and no hash.
+TEST_F(ProductPrinting, AFailedLabelKeepsItsLogEntryWithItsCause) {
+    iniciador.motor = true;
+    const QString porta = settings.file(QStringLiteral("nao/existe"));
+    abre(kNormal, porta);
+    marca(2, 1);
+    model.imprimeEtiquetas();
+    ASSERT_TRUE(model.concluiImpressao(30000));
+    EXPECT_TRUE(preEtiquetas(kNormal).empty());
+    const auto log = entradasLog(kNormal, QStringLiteral("resultado, causa, hash_bytes, id_pre_etiqueta"));
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0][0].toString(), QStringLiteral("FALHA_SAIDA"));
+    EXPECT_TRUE(log[0][1].toString().startsWith(QStringLiteral("Problemas ao abrir a porta ") + porta))
+        << log[0][1].toString().toStdString();
+    EXPECT_TRUE(log[0][2].isNull());
+    EXPECT_FALSE(log[0][3].isNull());
 }
 
 TEST_F(ProductPrinting, PiecesModeMakesOneLabelPerBoxSizeCountWithAlphanumericIds) {
@@ -321,6 +364,10 @@ protected:
         // The run stopped at product 5 (moving would reload its box sizes).
         EXPECT_EQ(mainTable.value(QStringLiteral("SEQUENCIAL_PRODUTO")).toDouble(), produto(5));
         EXPECT_EQ(mainTable.value(QStringLiteral("IMPRESSAS")).toInt(), 1);
+        // The log entry goes with its pre-label: only the first label's stands.
+        const auto log = entradasLog(kPecas, QStringLiteral("id_pre_etiqueta"));
+        ASSERT_EQ(log.size(), 1u);
+        EXPECT_EQ(log[0][0].toDouble(), daCorrida[0]);
     }
 };
 

@@ -2,8 +2,8 @@
 // kept only in memory, one label job per row, and each row's status.
 #include "PreLabelFixture.h"
 
-#include "data/Query.h"
 #include "core/SilentAbort.h"
+#include "data/Query.h"
 #include "prelabel/PreEtiquetaQuantidadeModel.h"
 
 using namespace prelabel;
@@ -108,6 +108,17 @@ TEST_F(Quantity, EachRowIsOneJobWithItsPiecesAsBoxNumberAndItsCountAsPieces) {
     EXPECT_LT(tres, segunda);
     EXPECT_GT(bytes.indexOf(QStringLiteral("Quantidade: 1 "), segunda), segunda);
     EXPECT_TRUE(dialogs.messages().empty()) << dialogs.texts().join(QLatin1Char('|')).toStdString();
+    // Each row's label in the log, on the line, without a pre-label.
+    const auto log =
+        entradasLog(kNormal, QStringLiteral("resultado, numero_caixa, id_pre_etiqueta, hash_bytes"));
+    ASSERT_EQ(log.size(), 2u);
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(log[i][0].toString(), QStringLiteral("IMPRESSA"));
+        EXPECT_EQ(log[i][1].toString(), QString::fromUtf8(esperados[i].numeroCaixa));
+        EXPECT_TRUE(log[i][2].isNull());
+        EXPECT_EQ(log[i][3].toString().size(), 64);
+    }
 
     // A second run sends every row again; nothing ever reached the work table.
     iniciador.motor = false;

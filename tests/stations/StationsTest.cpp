@@ -17,6 +17,9 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
+#include <csignal>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -78,6 +81,31 @@ protected:
                   QFile::encodeName(m_pasta.filePath(QStringLiteral("etiquetas"))) + "/\n");
     }
 
+    // A station's process on its pre-labels and port, not yet started.
+    std::unique_ptr<QProcess> processo(const Planta& planta, const Estacao& e, const QString& porta,
+                                       int fila) {
+        const QString arquivo = m_pasta.filePath(e.nome + QStringLiteral(".pre"));
+        QFile pre(arquivo);
+        EXPECT_TRUE(pre.open(QIODevice::WriteOnly));
+        for (const double id : e.preEtiquetas)
+            pre.write(QByteArray::number(id, 'f', 0) + '\n');
+        pre.close();
+        auto p = std::make_unique<QProcess>();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("PRELABEL_SETTINGS"), m_pasta.filePath(QStringLiteral("prelabel.ini")));
+        env.insert(QStringLiteral("ClientName"), e.nome);
+        p->setProcessEnvironment(env);
+        p->setProgram(QStringLiteral(STATION_PROGRAM));
+        p->setArguments({QStringLiteral("--line"), QString::number(planta.linha), QStringLiteral("--plan"),
+                         QString::number(planta.plano, 'f', 0), QStringLiteral("--item"),
+                         QString::number(planta.item, 'f', 0), QStringLiteral("--product"),
+                         QString::number(planta.produto, 'f', 0), QStringLiteral("--code"), planta.codigo,
+                         QStringLiteral("--layout"), QString::number(planta.layout, 'f', 0),
+                         QStringLiteral("--port"), porta, QStringLiteral("--pre-labels"), arquivo,
+                         QStringLiteral("--queue"), QString::number(fila)});
+        return p;
+    }
+
     // Starts the stations at once, each on its own pre-labels and port, and
     // waits for all of them (each wait bounded).
     std::vector<Estacao> roda(const Planta& planta, int etiquetasPorEstacao, int fila) {
@@ -92,30 +120,9 @@ protected:
                          .arg(m_rodada)
                          .arg(k + 1);
             e.preEtiquetas = m_chao->novasPreEtiquetas(planta, etiquetasPorEstacao);
-            const QString arquivo = m_pasta.filePath(e.nome + QStringLiteral(".pre"));
-            QFile pre(arquivo);
-            EXPECT_TRUE(pre.open(QIODevice::WriteOnly));
-            for (const double id : e.preEtiquetas)
-                pre.write(QByteArray::number(id, 'f', 0) + '\n');
-            pre.close();
             portas.push_back(std::make_unique<testsupport::FifoPrinter>(
                 m_pasta.filePath(e.nome + QStringLiteral(".porta"))));
-
-            auto p = std::make_unique<QProcess>();
-            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-            env.insert(QStringLiteral("PRELABEL_SETTINGS"), m_pasta.filePath(QStringLiteral("prelabel.ini")));
-            env.insert(QStringLiteral("ClientName"), e.nome);
-            p->setProcessEnvironment(env);
-            p->setProgram(QStringLiteral(STATION_PROGRAM));
-            p->setArguments({QStringLiteral("--line"), QString::number(planta.linha),
-                             QStringLiteral("--plan"), QString::number(planta.plano, 'f', 0),
-                             QStringLiteral("--item"), QString::number(planta.item, 'f', 0),
-                             QStringLiteral("--product"), QString::number(planta.produto, 'f', 0),
-                             QStringLiteral("--code"), planta.codigo, QStringLiteral("--layout"),
-                             QString::number(planta.layout, 'f', 0), QStringLiteral("--port"),
-                             portas.back()->path(), QStringLiteral("--pre-labels"), arquivo,
-                             QStringLiteral("--queue"), QString::number(fila)});
-            processos.push_back(std::move(p));
+            processos.push_back(processo(planta, e, portas.back()->path(), fila));
         }
         for (auto& p : processos)
             p->start();
@@ -342,6 +349,45 @@ TEST_F(Stations, BoxesBeyondTheLastFreeSlotAreRecordedAndPrintedWithoutOne) {
     const QSet<QString> caixas = confereContas(planta, estacoes, 40);
     confereSlots(planta, caixas);
     figura("60 slots", planta, estacoes, caixas);
+}
+
+// A station killed in the middle of its run: every label that reached its
+// port has its log entry, and each one before the last is kept as printed,
+// with its box.
+TEST_F(Stations, AStationKilledMidRunKeepsTheLogOfTheLabelsItPrinted) {
+    constexpr int kEtiquetas = 200;
+    const Planta planta = m_chao->novaPlanta();
+    m_chao->criaPrateleiras(planta, 1, kEtiquetas);
+    Estacao e;
+    e.nome = QStringLiteral("KILL%1").arg(QCoreApplication::applicationPid());
+    e.preEtiquetas = m_chao->novasPreEtiquetas(planta, kEtiquetas);
+    testsupport::FifoPrinter porta(m_pasta.filePath(e.nome + QStringLiteral(".porta")));
+    const auto p = processo(planta, e, porta.path(), 1);
+    p->start();
+    porta.waitFor(5, QByteArrayLiteral("^XZ"), 120000);
+    ::kill(static_cast<pid_t>(p->processId()), SIGKILL);
+    ASSERT_TRUE(p->waitForFinished(10000));
+    const std::vector<Etiqueta> impressas =
+        etiquetas(porta.waitFor(kEtiquetas, QByteArrayLiteral("^XZ"), 500));
+    ASSERT_GE(impressas.size(), 5u);
+    EXPECT_LT(impressas.size(), static_cast<size_t>(kEtiquetas)) << "the station was not killed mid-run";
+
+    std::map<QString, std::pair<QString, QString>> entradas; // pre-label -> outcome, box
+    for (const auto& l :
+         m_chao->linhas(QStringLiteral("SELECT cast(id_pre_etiqueta as text), resultado, numero_caixa "
+                                       "  FROM torel_pcp.log_etiqueta WHERE sequencial_produto = :produto"),
+                        planta))
+        entradas[l[0].toString()] = {l[1].toString(), l[2].toString()};
+    for (size_t i = 0; i < impressas.size(); ++i) {
+        const Etiqueta& etq = impressas[i];
+        SCOPED_TRACE(etq.preEtiqueta.toStdString());
+        const auto entrada = entradas.find(etq.preEtiqueta);
+        ASSERT_NE(entrada, entradas.end()) << "a label on the port without its log entry";
+        if (i + 1 < impressas.size()) {
+            EXPECT_EQ(entrada->second.first, QStringLiteral("IMPRESSA"));
+            EXPECT_EQ(entrada->second.second, etq.caixa);
+        }
+    }
 }
 
 } // namespace
