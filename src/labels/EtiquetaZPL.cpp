@@ -184,10 +184,14 @@ bool TParametrosEtiquetaList::PrintLayout(const QString& porta, const QString& s
 
 // Each label marks the layout before it is sent: a failure to mark must not
 // undo a label that has left the station.
-bool TParametrosEtiquetaList::PrintLayout(const QString& porta, const QString& sqlFixa, double layout,
-                                          const QString& codigo, const ModeloLayout& lido,
-                                          const std::function<void()>& antesDeEnviar) const {
-    for (const QString& texto : FillLayout(sqlFixa, layout, codigo, lido)) {
+bool TParametrosEtiquetaList::PrintLayout(
+    const QString& porta, const QString& sqlFixa, double layout, const QString& codigo,
+    const ModeloLayout& lido, const std::function<void()>& antesDeEnviar,
+    const std::function<bool(const std::vector<QString>&)>& aprova) const {
+    const std::vector<QString> textos = FillLayout(sqlFixa, layout, codigo, lido);
+    if (aprova && !aprova(textos))
+        return false;
+    for (const QString& texto : textos) {
         session::MarkLayoutUsed(kDataBase, layout, session::ModuleSettings::lockTimeoutMs());
         if (antesDeEnviar)
             antesDeEnviar();

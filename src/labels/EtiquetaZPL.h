@@ -84,9 +84,11 @@ public:
     // template layout) and the work station's resolution code once for all
     // its labels: codigo is the code itself, even when empty.
     // antesDeEnviar runs before each text goes to the port, after the layout
-    // has been marked used.
+    // has been marked used. aprova, when given, sees every filled text before
+    // the first is sent: false sends nothing, marks nothing, and gives false.
     bool PrintLayout(const QString& porta, const QString& sqlFixa, double layout, const QString& codigo,
-                     const ModeloLayout& lido, const std::function<void()>& antesDeEnviar = {}) const;
+                     const ModeloLayout& lido, const std::function<void()>& antesDeEnviar = {},
+                     const std::function<bool(const std::vector<QString>&)>& aprova = {}) const;
 
     // What PrintLayout sends, without sending or marking anything: the
     // template of the resolution code (not empty) filled from each row of the
