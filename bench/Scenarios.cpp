@@ -16,6 +16,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <atomic>
@@ -136,8 +137,9 @@ public:
         m.picoThreadsMotor = m_threads.enginePeak();
         if (m_gravador)
             m.comandos = m_gravador->take();
+        // A pipe as the port has no end to read to.
         QFile port(porta);
-        if (port.open(QIODevice::ReadOnly))
+        if (QFileInfo(porta).isFile() && port.open(QIODevice::ReadOnly))
             m.ultimaEtiqueta = port.readAll();
         return m;
     }
@@ -163,20 +165,25 @@ Bancada::~Bancada() {
 }
 
 Medida Bancada::preEtiquetas(const OpcoesPreEtiqueta& opcoes) {
+    return preEtiquetas(opcoes, m_porta, {});
+}
+
+Medida Bancada::preEtiquetas(const OpcoesPreEtiqueta& opcoes, const QString& porta,
+                             const std::function<void()>& aoConfirmar) {
     const int mensagensAntes = m_respostas->mensagens.load();
     data::Query produtos(QStringLiteral("Data_Base"));
-    Selecao selecao(opcoes.linha, opcoes.layout, m_porta);
+    Selecao selecao(opcoes.linha, opcoes.layout, porta);
     Cronometro cronometro(opcoes.grava);
 
     std::promise<void> abre;
     InicioMedido iniciador([&] {
         if (opcoes.enfileiraTodas) {
-            labels::TEtiqueta porta;
-            porta.qtdEtiquetas = 1;
-            porta.imprimeTesteira = true;
-            porta.numeroCaixa = QStringLiteral("ISENTO");
-            porta.portaImpressora = m_porta;
-            labels::TGeraEtiquetaTesteira::CriarEtq<Comporta>(porta, false, abre.get_future().share());
+            labels::TEtiqueta comporta;
+            comporta.qtdEtiquetas = 1;
+            comporta.imprimeTesteira = true;
+            comporta.numeroCaixa = QStringLiteral("ISENTO");
+            comporta.portaImpressora = porta;
+            labels::TGeraEtiquetaTesteira::CriarEtq<Comporta>(comporta, false, abre.get_future().share());
         }
         cronometro.inicia();
     });
@@ -191,6 +198,8 @@ Medida Bancada::preEtiquetas(const OpcoesPreEtiqueta& opcoes) {
     produtos.post();
     modelo.aoProgredir = opcoes.aposEtiqueta;
 
+    if (aoConfirmar)
+        aoConfirmar();
     const auto resultado = modelo.imprimeEtiquetas();
     if (!resultado.finalizada)
         throw std::runtime_error(resultado.aviso.toStdString());
@@ -201,7 +210,7 @@ Medida Bancada::preEtiquetas(const OpcoesPreEtiqueta& opcoes) {
         abre.set_value();
     }
     esperaJobs();
-    m = cronometro.termina(opcoes.etiquetas, m_porta);
+    m = cronometro.termina(opcoes.etiquetas, porta);
     m.mensagens = m_respostas->mensagens.load() - mensagensAntes;
     return m;
 }

@@ -58,6 +58,10 @@ public:
     // The by-product path of the pre-label window without the window: the
     // product's "Gerar" labels, each a pre-label row and a print-only job.
     Medida preEtiquetas(const OpcoesPreEtiqueta& opcoes);
+    // The same to another port; aoConfirmar runs as the operator's
+    // confirmation starts the run.
+    Medida preEtiquetas(const OpcoesPreEtiqueta& opcoes, const QString& porta,
+                        const std::function<void()>& aoConfirmar);
     // Jobs that number, check, record and print their labels on a demo
     // production order that passes every check, porJob labels each.
     Medida producao(int etiquetas, int porJob, bool grava);

@@ -20,9 +20,14 @@
 //   s8 the memory of a paced run (as the window makes it) of a tenth of s7's
 //      labels and of all of them: a run holds no more than a few labels at
 //      once, so the larger needs no more.
+//   s9 the preflight's cost per label (drawing the demo template's label and
+//      reading its bar code back) at 203, 300 and 600 dpi;
+//   s10 from the operator's confirmation of a one-label run of the template
+//      path to the label's first byte on the port, the preflight on.
 #include "BenchData.h"
 #include "BenchServer.h"
 #include "PlainConnection.h"
+#include "Preflight.h"
 #include "ProcessProbe.h"
 #include "Rounds.h"
 #include "Scenarios.h"
@@ -269,7 +274,7 @@ int executa(QApplication& app) {
     parser.addOption({"work-dir", "Folder of the port file and label files (/dev/shm).", "dir", "/dev/shm"});
     parser.addOption({"show-statements", "List each scenario's statements on standard error."});
     parser.addOption({"only", "Only these scenarios, e.g. 1,4 (the floor replays those of 1-3 that ran).",
-                      "list", "1,2,3,4,5,6,7,8"});
+                      "list", "1,2,3,4,5,6,7,8,9,10"});
     parser.process(app);
     const int etiquetas = std::max(1, parser.value("labels").toInt());
     const int escala = std::max(1, parser.value("scale").toInt());
@@ -380,6 +385,20 @@ int executa(QApplication& app) {
 
     if (roda(6))
         resumo(*servidor, 5);
+
+    if (roda(9))
+        for (const int dpi : {203, 300, 600}) {
+            const std::vector<double> ms = custoPreflight(dpi, std::clamp(etiquetas, 5, 200));
+            const QByteArray p = "s9_preflight_" + QByteArray::number(dpi) + "dpi";
+            figura(p + "_ms", percentil(ms, 50), "ms");
+            figura(p + "_p95_ms", percentil(ms, 95), "ms");
+        }
+    if (roda(10)) {
+        const std::vector<double> ms =
+            ateOPrimeiroByte(bancada, trabalho.path(), std::clamp(etiquetas / 10, 5, 100));
+        figura("s10_first_byte_ms", percentil(ms, 50), "ms");
+        figura("s10_first_byte_p95_ms", percentil(ms, 95), "ms");
+    }
 
     if (mensagens > 0) {
         std::fprintf(stderr, "the label jobs showed %d messages: not every label was printed\n", mensagens);

@@ -949,6 +949,10 @@
         <translation>mode %1 is drawn as plain Code 128.</translation>
     </message>
     <message>
+        <source>o modo byte conta %1 bytes e o campo traz %2; a impressora codifica só os %1 primeiros.</source>
+        <translation>byte mode counts %1 bytes and the field carries %2; the printer encodes only the first %1.</translation>
+    </message>
+    <message>
         <source>EAN-13 leva 12 dígitos; recebeu %1.</source>
         <translation>EAN-13 takes 12 digits; got %1.</translation>
     </message>
@@ -1162,6 +1166,22 @@
     <message>
         <source>Problemas ao fechar a conexão com a impressora !</source>
         <translation>Problems closing the connection to the printer !</translation>
+    </message>
+    <message>
+        <source>Etiqueta não enviada: o código de barras %1 (%2 em %3) não pôde ser lido.</source>
+        <translation>Label not sent: the bar code %1 (%2 at %3) could not be read.</translation>
+    </message>
+    <message>
+        <source>Etiqueta não enviada: o código de barras %1 (%2 em %3) é lido como &quot;%4&quot;, e não &quot;%5&quot;.</source>
+        <translation>Label not sent: the bar code %1 (%2 at %3) reads as &quot;%4&quot;, not &quot;%5&quot;.</translation>
+    </message>
+    <message>
+        <source>Etiqueta não enviada: o código de barras %1 (%2 em %3) passa da largura da etiqueta (^PW%4).</source>
+        <translation>Label not sent: the bar code %1 (%2 at %3) runs past the label's width (^PW%4).</translation>
+    </message>
+    <message>
+        <source>Etiqueta não enviada: o código de barras %1 (%2 em %3) passa do comprimento da etiqueta (^LL%4).</source>
+        <translation>Label not sent: the bar code %1 (%2 at %3) runs past the label's length (^LL%4).</translation>
     </message>
     <message>
         <source>Problemas ao abrir conexão com a porta %1 da impressora !</source>

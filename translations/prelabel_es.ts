@@ -949,6 +949,10 @@
         <translation>el modo %1 se dibuja como Code 128 simple.</translation>
     </message>
     <message>
+        <source>o modo byte conta %1 bytes e o campo traz %2; a impressora codifica só os %1 primeiros.</source>
+        <translation>el modo byte cuenta %1 bytes y el campo trae %2; la impresora codifica solo los %1 primeros.</translation>
+    </message>
+    <message>
         <source>EAN-13 leva 12 dígitos; recebeu %1.</source>
         <translation>EAN-13 lleva 12 dígitos; recibió %1.</translation>
     </message>
@@ -1162,6 +1166,22 @@
     <message>
         <source>Problemas ao fechar a conexão com a impressora !</source>
         <translation>¡Problemas al cerrar la conexión con la impresora !</translation>
+    </message>
+    <message>
+        <source>Etiqueta não enviada: o código de barras %1 (%2 em %3) não pôde ser lido.</source>
+        <translation>Etiqueta no enviada: el código de barras %1 (%2 en %3) no se pudo leer.</translation>
+    </message>
+    <message>
+        <source>Etiqueta não enviada: o código de barras %1 (%2 em %3) é lido como &quot;%4&quot;, e não &quot;%5&quot;.</source>
+        <translation>Etiqueta no enviada: el código de barras %1 (%2 en %3) se lee como &quot;%4&quot;, y no &quot;%5&quot;.</translation>
+    </message>
+    <message>
+        <source>Etiqueta não enviada: o código de barras %1 (%2 em %3) passa da largura da etiqueta (^PW%4).</source>
+        <translation>Etiqueta no enviada: el código de barras %1 (%2 en %3) sobrepasa el ancho de la etiqueta (^PW%4).</translation>
+    </message>
+    <message>
+        <source>Etiqueta não enviada: o código de barras %1 (%2 em %3) passa do comprimento da etiqueta (^LL%4).</source>
+        <translation>Etiqueta no enviada: el código de barras %1 (%2 en %3) sobrepasa el largo de la etiqueta (^LL%4).</translation>
     </message>
     <message>
         <source>Problemas ao abrir conexão com a porta %1 da impressora !</source>

@@ -186,15 +186,17 @@ bool TParametrosEtiquetaList::PrintLayout(const QString& porta, const QString& s
 // undo a label that has left the station.
 bool TParametrosEtiquetaList::PrintLayout(const QString& porta, const QString& sqlFixa, double layout,
                                           const QString& codigo, const ModeloLayout& lido,
-                                          const std::function<void()>& antesDeEnviar,
-                                          const std::function<void(const QString&)>& enviado) const {
-    for (const QString& texto : FillLayout(sqlFixa, layout, codigo, lido)) {
+                                          const EnvioLayout& envio) const {
+    const std::vector<QString> textos = FillLayout(sqlFixa, layout, codigo, lido);
+    if (envio.aprova && !envio.aprova(textos))
+        return false;
+    for (const QString& texto : textos) {
         session::MarkLayoutUsed(kDataBase, layout, session::ModuleSettings::lockTimeoutMs());
-        if (antesDeEnviar)
-            antesDeEnviar();
+        if (envio.antesDeEnviar)
+            envio.antesDeEnviar();
         SendToPrinterPort(texto, porta);
-        if (enviado)
-            enviado(texto);
+        if (envio.enviado)
+            envio.enviado(texto);
     }
     return true;
 }

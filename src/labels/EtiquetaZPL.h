@@ -43,6 +43,17 @@ struct ModeloLayout {
     std::array<QString, 3> modelos; // the templates of 203, 300 and 600 dpi
 };
 
+// What a label job does around the sending of a layout's texts: aprova sees
+// every filled text before the first is sent (false sends nothing, marks
+// nothing, and PrintLayout gives false); antesDeEnviar runs before each text
+// goes to the port, after the layout has been marked used; enviado after the
+// port has taken it.
+struct EnvioLayout {
+    std::function<bool(const std::vector<QString>&)> aprova;
+    std::function<void()> antesDeEnviar;
+    std::function<void(const QString&)> enviado;
+};
+
 // The label's values in the order they were added. The list owns its
 // entries; names may repeat, and a lookup by name finds the first.
 class TParametrosEtiquetaList {
@@ -83,11 +94,9 @@ public:
     // The same for a label job, which has read the row of the layout (a
     // template layout) and the work station's resolution code once for all
     // its labels: codigo is the code itself, even when empty.
-    // antesDeEnviar runs before each text goes to the port, after the layout
-    // has been marked used; enviado after the port has taken the text.
+    // What the job does around the sending: see EnvioLayout.
     bool PrintLayout(const QString& porta, const QString& sqlFixa, double layout, const QString& codigo,
-                     const ModeloLayout& lido, const std::function<void()>& antesDeEnviar = {},
-                     const std::function<void(const QString&)>& enviado = {}) const;
+                     const ModeloLayout& lido, const EnvioLayout& envio = {}) const;
 
     // What PrintLayout sends, without sending or marking anything: the
     // template of the resolution code (not empty) filled from each row of the

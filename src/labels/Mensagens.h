@@ -72,6 +72,16 @@ struct Mensagens {
     static QString cabecaAberta();
     static QString emPausa();
 
+    // A label the preflight stopped: a bar code (its symbology, its command
+    // and its origin "x,y" on the label) that would not scan.
+    static QString codigoIlegivel(const QString& simbologia, const QString& comando, const QString& posicao);
+    static QString codigoComOutrosDados(const QString& simbologia, const QString& comando,
+                                        const QString& posicao, const QString& lido, const QString& esperado);
+    static QString codigoForaDaLargura(const QString& simbologia, const QString& comando,
+                                       const QString& posicao, int largura);
+    static QString codigoForaDoComprimento(const QString& simbologia, const QString& comando,
+                                           const QString& posicao, int comprimento);
+
     // The production checks' refusals.
     static QString validadeInvalida(const QString& data);
     static QString rastreabilidadeExcedida(const QString& pecas, const QString& restante);

@@ -162,4 +162,33 @@ QString Mensagens::emPausa() {
     return traduz(QT_TRANSLATE_NOOP("labels::Mensagens", "em pausa"));
 }
 
+QString Mensagens::codigoIlegivel(const QString& simbologia, const QString& comando, const QString& posicao) {
+    return traduz(
+               QT_TRANSLATE_NOOP("labels::Mensagens",
+                                 "Etiqueta não enviada: o código de barras %1 (%2 em %3) não pôde ser lido."))
+        .arg(simbologia, comando, posicao);
+}
+
+QString Mensagens::codigoComOutrosDados(const QString& simbologia, const QString& comando,
+                                        const QString& posicao, const QString& lido,
+                                        const QString& esperado) {
+    return traduz(QT_TRANSLATE_NOOP("labels::Mensagens", "Etiqueta não enviada: o código de barras %1 (%2 em "
+                                                         "%3) é lido como \"%4\", e não \"%5\"."))
+        .arg(simbologia, comando, posicao, lido, esperado);
+}
+
+QString Mensagens::codigoForaDaLargura(const QString& simbologia, const QString& comando,
+                                       const QString& posicao, int largura) {
+    return traduz(QT_TRANSLATE_NOOP("labels::Mensagens", "Etiqueta não enviada: o código de barras %1 (%2 em "
+                                                         "%3) passa da largura da etiqueta (^PW%4)."))
+        .arg(simbologia, comando, posicao, QString::number(largura));
+}
+
+QString Mensagens::codigoForaDoComprimento(const QString& simbologia, const QString& comando,
+                                           const QString& posicao, int comprimento) {
+    return traduz(QT_TRANSLATE_NOOP("labels::Mensagens", "Etiqueta não enviada: o código de barras %1 (%2 em "
+                                                         "%3) passa do comprimento da etiqueta (^LL%4)."))
+        .arg(simbologia, comando, posicao, QString::number(comprimento));
+}
+
 } // namespace labels

@@ -14,6 +14,7 @@
 #include <mutex>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace labels {
 
@@ -91,6 +92,9 @@ protected:
     bool imprimeModelo(const CabecalhoLayout& cabecalho, double layout);
     bool imprimeCamposFixos(const CabecalhoLayout& cabecalho, double layout, const QString& numero);
     bool enviaTextoDireto(const QString& texto);
+    // False when [labels] preflight finds a bar code of the template's
+    // labels that would not scan; the label is then refused and told.
+    bool passaPreflight(const std::vector<QString>& textos, const QString& resolucao);
     // The layout gave nothing to print.
     void recusaLayout(const QString& texto);
     // The port, device or spooler did not take the label.

@@ -14,6 +14,7 @@
 #include "labels/LockTimeout.h"
 #include "labels/Mensagens.h"
 #include "labels/PrinterOutput.h"
+#include "preflight/Preflight.h"
 #include "session/ModuleError.h"
 #include "session/ModuleSettings.h"
 #include "session/SharedRoutines.h"
@@ -49,6 +50,22 @@ ParametrosAdicionais leAdicionais(DataView* view) {
     return adicionais;
 }
 
+QString textoDaRecusa(const preflight::Refusal& r) {
+    const QString simbologia = preflight::symbologyName(r.symbology);
+    const QString posicao = QStringLiteral("%1,%2").arg(r.origin.x()).arg(r.origin.y());
+    switch (r.cause) {
+    case preflight::Cause::Unreadable:
+        break;
+    case preflight::Cause::OtherData:
+        return Mensagens::codigoComOutrosDados(simbologia, r.command, posicao, r.read, r.expected);
+    case preflight::Cause::PastWidth:
+        return Mensagens::codigoForaDaLargura(simbologia, r.command, posicao, r.limit);
+    case preflight::Cause::PastLength:
+        return Mensagens::codigoForaDoComprimento(simbologia, r.command, posicao, r.limit);
+    }
+    return Mensagens::codigoIlegivel(simbologia, r.command, posicao);
+}
+
 } // namespace
 
 bool TGeraEtiquetaTesteira::imprimeEtiqueta(bool secundaria) {
@@ -82,12 +99,17 @@ bool TGeraEtiquetaTesteira::imprimeModelo(const CabecalhoLayout& cabecalho, doub
     try {
         // The layout's row is the one just read; the station's resolution is
         // read once for the job.
-        return lista->PrintLayout(
-            etiqueta.portaImpressora, etiqueta.sqlFixaImpressao, layout, m_leituras->resolucao(),
-            ModeloLayout{cabecalho.sql, cabecalho.modelos}, [this] { entraEtapa(Etapa::Saida); },
-            [this](const QString& texto) {
-                m_enviados.acrescenta(bytesOnPrinterPort(texto, etiqueta.portaImpressora));
-            });
+        const QString resolucao = m_leituras->resolucao();
+        EnvioLayout envio;
+        envio.aprova = [this, &resolucao](const std::vector<QString>& textos) {
+            return passaPreflight(textos, resolucao);
+        };
+        envio.antesDeEnviar = [this] { entraEtapa(Etapa::Saida); };
+        envio.enviado = [this](const QString& texto) {
+            m_enviados.acrescenta(bytesOnPrinterPort(texto, etiqueta.portaImpressora));
+        };
+        return lista->PrintLayout(etiqueta.portaImpressora, etiqueta.sqlFixaImpressao, layout, resolucao,
+                                  ModeloLayout{cabecalho.sql, cabecalho.modelos}, envio);
     } catch (const EtiquetaEmBranco& e) {
         recusaLayout(e.text());
     } catch (const PrinterPortError& e) {
@@ -165,6 +187,24 @@ bool TGeraEtiquetaTesteira::enviaTextoDireto(const QString& texto) {
     } catch (const PrinterPortError& e) {
         falhaSaida(e.text());
     }
+    return false;
+}
+
+// Every label the template gives is drawn and its bar codes read back before
+// the first is sent: one that would not scan stops them all, and the box's
+// lot entry goes as for a label its printer did not take.
+bool TGeraEtiquetaTesteira::passaPreflight(const std::vector<QString>& textos, const QString& resolucao) {
+    if (!session::ModuleSettings::preflight())
+        return true;
+    QByteArray bytes;
+    for (const QString& texto : textos)
+        bytes += bytesDaPorta(texto);
+    const std::optional<preflight::Refusal> recusa = preflight::check(bytes, dpiDaResolucao(resolucao));
+    if (!recusa)
+        return true;
+    falhaEtiqueta(ResultadoEtiqueta::RecusadaPrevia);
+    mostraMensagemErro(textoDaRecusa(*recusa), 20);
+    cancelaLoteEntrada(kFalhaNaImpressao);
     return false;
 }
 

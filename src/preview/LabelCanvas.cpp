@@ -97,6 +97,7 @@ LabelPicture paintLabel(const LabelLayout& layout, int dpi) {
             preparePainter(p);
             area = paintElement(PaintContext{p, inkOf(e), dpi, picture.warnings, e, QTransform()});
         }
+        picture.areas << area;
         // A field may end on the label's last dot (a half-dot of slack).
         if (!area.isEmpty() && !label.adjusted(-0.5, -0.5, 0.5, 0.5).contains(area))
             picture.warnings << warning(WarningKind::OutsideLabel, e.command, e.offset,

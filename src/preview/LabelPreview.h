@@ -23,6 +23,9 @@ public:
     qsizetype size() const;
     // index in [0, size()); the picture and its warnings, drawn anew.
     LabelPicture draw(qsizetype index) const;
+    // index in [0, size()) of a ZPL input: what that format draws, each
+    // element in the order of the picture's areas.
+    const LabelLayout& layout(qsizetype index) const { return m_labels.at(index); }
     // About the input as a whole, outside any label.
     const QList<Warning>& warnings() const { return m_warnings; }
 

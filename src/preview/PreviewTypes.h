@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QList>
+#include <QRectF>
 #include <QString>
 
 namespace preview {
@@ -41,6 +42,10 @@ struct LabelPicture {
     QImage image; // one pixel per printer dot, black or white (QImage::Format_Mono)
     int copies = 1;
     QList<Warning> warnings;
+    // Where each element of the format's layout was drawn, in dots and in the
+    // layout's order; empty for one that drew nothing. May reach past the
+    // picture, which holds only what lies on the label.
+    QList<QRectF> areas;
 };
 
 struct Preview {

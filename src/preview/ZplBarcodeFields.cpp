@@ -2,6 +2,7 @@
 
 #include "preview/ZplParams.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace preview {
@@ -35,6 +36,28 @@ QString code128Data(const QString& text, const ZplCommand& cmd, QList<Warning>& 
     return out;
 }
 
+// Manual input: a character-mode letter, and in byte mode (B) the count of
+// the bytes that follow. The printer encodes that many bytes: a count
+// shorter than the data cuts it.
+QByteArray qrManualData(const QByteArray& data, BarcodeField& field, const ZplCommand& cmd,
+                        QList<Warning>& warnings) {
+    if (data.isEmpty())
+        return data;
+    if (data[0] != 'B')
+        return data.mid(1);
+    field.fieldData = data.mid(5);
+    bool ok = false;
+    const int count = data.mid(1, 4).toInt(&ok);
+    if (!ok || count >= field.fieldData.size())
+        return field.fieldData;
+    warnings << barcodeWarning(WarningKind::Malformed, cmd,
+                               PreviewText::tr("o modo byte conta %1 bytes e o campo traz %2; a impressora "
+                                               "codifica só os %1 primeiros.")
+                                   .arg(count)
+                                   .arg(field.fieldData.size()));
+    return field.fieldData.left(std::max(0, count));
+}
+
 // ^BQ field data starts with the error correction level and the input mode:
 // "QA," then the data; in manual mode a character-mode letter follows the
 // comma (B with a four-digit byte count).
@@ -50,10 +73,8 @@ QByteArray qrData(const QByteArray& bytes, BarcodeField& field, const ZplCommand
         return bytes;
     }
     field.errorCorrection = static_cast<int>(kLevels.indexOf(bytes[0])) + 1;
-    QByteArray data = bytes.mid(3);
-    if (bytes[1] == 'M' && !data.isEmpty())
-        data = data.mid(data[0] == 'B' ? 5 : 1);
-    return data;
+    const QByteArray data = bytes.mid(3);
+    return bytes[1] == 'M' ? qrManualData(data, field, cmd, warnings) : data;
 }
 
 int defaultQrMagnification(int dpi) {
@@ -104,6 +125,7 @@ void readEan13(const FieldInput& in, BarcodeField& f) {
     readHeightAndInterpretation(in, f, 1);
     // Twelve digits; the printer computes the check digit itself.
     f.data = in.bytes.left(12);
+    f.fieldData = in.bytes;
     if (in.bytes.size() != 12)
         in.warnings << barcodeWarning(
             WarningKind::Malformed, in.cmd,
@@ -183,6 +205,8 @@ std::optional<BarcodeField> readBarcodeField(const ZplCommand& cmd, const QByteA
     f.height = state.barHeight;
     at.orientation = p.orientation(0, Orientation::Normal);
     readSymbology(FieldInput{cmd, p, bytes, text, state, warnings}, f);
+    if (f.fieldData.isEmpty())
+        f.fieldData = f.data;
     const bool ratioMatters = f.symbology == Symbology::Code39 || f.symbology == Symbology::Interleaved2of5;
     if (ratioMatters && std::abs(state.ratio - drawnRatio(f.symbology)) > 0.05)
         warnings << barcodeWarning(WarningKind::Unsupported, cmd,

@@ -55,7 +55,11 @@ enum class Symbology { Code128, Ean13, Code39, Interleaved2of5, QrCode, DataMatr
 
 struct BarcodeField {
     Symbology symbology = Symbology::Code128;
-    QByteArray data; // the bytes to encode
+    QByteArray data; // the bytes to encode, as the printer encodes them
+    // What the field carries: the same as data unless the printer encodes
+    // something else of it (EAN-13 data of another length than 12, a QR code
+    // whose byte count is shorter than its data).
+    QByteArray fieldData;
     QString text;    // the same as text, for the interpretation line
     int module = 2;  // narrow bar or module, dots
     int height = 10; // bars, dots

@@ -301,6 +301,10 @@ int ModuleSettings::runAhead() {
     return atLeast(QStringLiteral("labels/runAhead"), 1, 4);
 }
 
+bool ModuleSettings::preflight() {
+    return yesOrNo(QStringLiteral("labels/preflight"), true);
+}
+
 SettingsSnapshot::SettingsSnapshot() {
     cache().beginSnapshot();
 }

@@ -46,6 +46,9 @@ namespace session {
 //              runAhead = how many labels of a print run may wait to print
 //              at once; the run writes its next pre-label only when fewer
 //              wait (4)
+//              preflight = draw each template label and read its bar codes
+//              back before it is sent; one that would not scan is not sent
+//              (true)
 class ModuleSettings {
 public:
     static QString siteFilePath();
@@ -81,6 +84,7 @@ public:
     static int shelfLockTimeoutMs();
     static int lockTimeoutMs();
     static int runAhead();
+    static bool preflight();
 };
 
 // While one lives on a thread, that thread does not look at the file again:

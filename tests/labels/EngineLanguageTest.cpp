@@ -36,6 +36,10 @@ TEST_F(EngineLanguage, TheOperatorReadsEachFailureOfAJobInTheSessionsLanguage) {
     const QString zpl = QStringLiteral("^XA^FD<<CAIXA>>^FS^XZ");
     const double vazio =
         layouts->modelo(QStringLiteral("select :NUMERO_CAIXA as caixa from dual where 1 = 0"), zpl, zpl, zpl);
+    const QString foraDaEtiqueta =
+        QStringLiteral("^XA^PW400^LL300^FO300,40^BY4^BCN,100,Y,N,N^FD<<CAIXA>>^FS^XZ");
+    const double largo = layouts->modelo(QStringLiteral("select :NUMERO_CAIXA as caixa from dual"),
+                                         foraDaEtiqueta, foraDaEtiqueta, foraDaEtiqueta);
     const QString faltando = settings.file(QStringLiteral("nao/existe"));
     const QString recusada = QStringLiteral("127.0.0.1:%1").arg(LoopbackPrinter::closedPort());
 
@@ -74,6 +78,16 @@ TEST_F(EngineLanguage, TheOperatorReadsEachFailureOfAJobInTheSessionsLanguage) {
           "Total parámetros: 1",
           "Label not printed, weigh again.Layout (%3) ! Parameters: NUMERO_CAIXA = %2\rTotal parameters: 1"},
          Recusa},
+        {"a bar code the preflight finds off the label",
+         largo,
+         port(),
+         false,
+         {"Etiqueta não enviada: o código de barras Code 128 (^BC em 300,40) passa da largura da etiqueta "
+          "(^PW400).",
+          "Etiqueta no enviada: el código de barras Code 128 (^BC en 300,40) sobrepasa el ancho de la "
+          "etiqueta (^PW400).",
+          "Label not sent: the bar code Code 128 (^BC at 300,40) runs past the label's width (^PW400)."},
+         FalhaNaImpressao},
         {"a box number that cannot be drawn",
          fixo,
          port(),

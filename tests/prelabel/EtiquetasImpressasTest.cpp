@@ -318,7 +318,7 @@ TEST_F(Log, AReprintOfAPrintOnlyLabelSendsTheBytesOfItsFirstPrint) {
 
 // Needs the engine's own log entry for a reprint (written by the engine from
 // TEtiqueta::idLogOriginal and idMotivoSegundaVia): enable once that is in.
-TEST_F(Log, DISABLED_TheReprintIsLoggedWithItsReasonAndLinkedToTheOriginal) {
+TEST_F(Log, TheReprintIsLoggedWithItsReasonAndLinkedToTheOriginal) {
     double idPre = 0;
     const double original = preEtiquetaImpressa(idPre);
     testsupport::FifoPrinter porta(settings.file(QStringLiteral("lpt")));

@@ -7,6 +7,7 @@
 #include "TestDatabase.h"
 #include "data/Query.h"
 #include "labels/EtiquetaZPL.h"
+#include "preflight/Preflight.h"
 
 #include <QFile>
 
@@ -99,6 +100,20 @@ TEST_F(DemoLayouts, QuantityPreLabelsReadBackAtEveryResolution) {
         EXPECT_EQ(p.labels[0].image.size(), r.quantity);
         EXPECT_EQ(texts(decodeAll(p.labels[0].image)),
                   std::vector<std::string>{queried(3, QStringLiteral("PECAS"), "24", 5).toStdString()});
+    }
+}
+
+// The preflight a job runs before it sends a label lets the demo's own
+// layouts through at every resolution.
+TEST_F(DemoLayouts, PassThePreflightAtEveryResolution) {
+    for (const Resolution& r : kResolutions) {
+        SCOPED_TRACE(r.dpi);
+        for (const double layout : {2.0, 3.0}) {
+            const std::optional<preflight::Refusal> refusal =
+                preflight::check(print(layout, values(QStringLiteral("10"), 5), r.code), r.dpi);
+            EXPECT_FALSE(refusal.has_value())
+                << layout << ": " << refusal.value_or(preflight::Refusal{}).command.toStdString();
+        }
     }
 }
 

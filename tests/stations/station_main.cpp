@@ -30,6 +30,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QGuiApplication>
 #include <QThread>
 
 #include <atomic>
@@ -226,7 +227,8 @@ int roda(const Opcoes& o) {
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    // No windows, but fonts: the engine draws each label before it sends it.
+    QGuiApplication app(argc, argv);
     QString erro;
     const auto opcoes = leOpcoes(QCoreApplication::arguments(), &erro);
     if (!opcoes) {
