@@ -316,8 +316,8 @@ TEST_F(Log, AReprintOfAPrintOnlyLabelSendsTheBytesOfItsFirstPrint) {
     EXPECT_EQ(preEtiquetas(kPecas).size(), 1u) << "no new pre-label";
 }
 
-// Needs the engine's own log entry for a reprint (written by the engine from
-// TEtiqueta::idLogOriginal and idMotivoSegundaVia): enable once that is in.
+// The reprint's own entry is the engine's: a job without a prepared entry
+// writes one carrying the link and the reason.
 TEST_F(Log, TheReprintIsLoggedWithItsReasonAndLinkedToTheOriginal) {
     double idPre = 0;
     const double original = preEtiquetaImpressa(idPre);
