@@ -67,3 +67,29 @@ CREATE FUNCTION pkg_torel.get_reimprime_etiqueta()
 AS $$
   SELECT p.reimprime_etiqueta FROM torel.permissao_usuario p WHERE p.usuario = session_user::text
 $$;
+
+-- An entry names the user who wrote it, and a reprint is logged only for a
+-- user allowed to reprint: the station's window asks first, and the server
+-- holds to both whatever a client sends. The ERP's administrators (the
+-- superusers that load and maintain it) write as they need to.
+CREATE FUNCTION torel_pcp.log_etiqueta_confere_autor()
+  RETURNS trigger
+  LANGUAGE plpgsql
+  SET search_path = pg_catalog
+AS $$
+BEGIN
+  IF (SELECT r.rolsuper FROM pg_roles r WHERE r.rolname = session_user) THEN
+    RETURN NEW;
+  END IF;
+  NEW.usuario := session_user;
+  IF NEW.id_log_original IS NOT NULL AND coalesce(pkg_torel.get_reimprime_etiqueta(), 0) <> 1 THEN
+    RAISE EXCEPTION 'O usuário % não tem permissão para reimprimir etiquetas', session_user
+      USING ERRCODE = '42501';
+  END IF;
+  RETURN NEW;
+END
+$$;
+
+CREATE TRIGGER tg_log_etiqueta_autor
+  BEFORE INSERT ON torel_pcp.log_etiqueta
+  FOR EACH ROW EXECUTE FUNCTION torel_pcp.log_etiqueta_confere_autor();

@@ -279,8 +279,16 @@ void TGeraEtiquetaTesteira::cancelaAposErro(const QString& texto) {
 }
 
 void TGeraEtiquetaTesteira::informaDesfecho(ResultadoEtiqueta resultado) {
-    // Its fate is sealed: an error after this (a window update) neither
-    // reports it again nor undoes a box that carries its label.
+    const DesfechoEtiqueta desfecho = sela(resultado);
+    // Kept before anyone hears of it: a station that dies right after still
+    // has the record.
+    registraNoLog(desfecho);
+    entrega(desfecho);
+}
+
+// Its fate is sealed: an error after this (a window update) neither reports
+// it again nor undoes a box that carries its label.
+DesfechoEtiqueta TGeraEtiquetaTesteira::sela(ResultadoEtiqueta resultado) {
     m_desfechoInformado = true;
     m_loteRegistrado = false;
     DesfechoEtiqueta desfecho;
@@ -289,22 +297,29 @@ void TGeraEtiquetaTesteira::informaDesfecho(ResultadoEtiqueta resultado) {
     desfecho.resultado = resultado;
     desfecho.numeroCaixa = etiqueta.numeroCaixa;
     desfecho.mensagem = m_mensagemEtiqueta;
-    // Kept before anyone hears of it: a station that dies right after still
-    // has the record.
-    registraNoLog(desfecho);
+    return desfecho;
+}
+
+void TGeraEtiquetaTesteira::entrega(const DesfechoEtiqueta& desfecho) {
     if (m_aoTerminar)
         runOnGuiThread([&] { m_aoTerminar(desfecho); });
 }
 
 // The labels after the current one, which the job ends without producing.
+// None of them was drawn, numbered or sent, so none gets an entry in the log
+// (a job of a million labels asked to end would otherwise write a million);
+// only the entry a starter prepared for one is told how it ended.
 void TGeraEtiquetaTesteira::informaNaoProduzidas(ResultadoEtiqueta resultado) {
     const QString numeroCaixa = etiqueta.numeroCaixa;
     while (etiqueta.iteracaoEtiquetas < m_quantidade) {
         ++etiqueta.iteracaoEtiquetas;
         etiqueta.numeroCaixa.clear();
         m_enviados.reinicia();
-        m_idLog = data::Variant();
-        informaDesfecho(resultado);
+        m_idLog = etiqueta.iteracaoEtiquetas == 1 ? etiqueta.idLogEtiqueta : data::Variant();
+        const DesfechoEtiqueta desfecho = sela(resultado);
+        if (!m_idLog.isNull())
+            registraNoLog(desfecho);
+        entrega(desfecho);
     }
     etiqueta.numeroCaixa = numeroCaixa;
 }

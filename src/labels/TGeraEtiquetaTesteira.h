@@ -187,6 +187,8 @@ private:
     // Tells the starter how the current label ended, and the same for each
     // label the job will not reach.
     void informaDesfecho(ResultadoEtiqueta resultado);
+    DesfechoEtiqueta sela(ResultadoEtiqueta resultado);
+    void entrega(const DesfechoEtiqueta& desfecho);
     void informaNaoProduzidas(ResultadoEtiqueta resultado);
     data::Variant loteDoDesfecho(ResultadoEtiqueta resultado) const;
     void avisaFalhaLog(const QString& erro);

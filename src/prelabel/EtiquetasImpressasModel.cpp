@@ -1,6 +1,9 @@
 #include "prelabel/EtiquetasImpressasModel.h"
 
+#include "data/Database.h"
+#include "data/Transaction.h"
 #include "framework/ClauseMarkers.h"
+#include "labels/LabelLog.h"
 #include "session/SharedRoutines.h"
 #include "session/StationRoutines.h"
 
@@ -68,7 +71,8 @@ QStringList sql::etiquetasImpressas() {
         QStringLiteral("         l.numero_caixa, lx.descricao AS layout, l.porta,"),
         casoDesfecho(),
         QStringLiteral(
-            "         l.causa, l.id_log_original, l.resultado, l.id_lote_entrada, l.id_layout_exp"),
+            "         l.causa, l.id_log_original, l.resultado, l.id_lote_entrada, l.id_layout_exp,"),
+        QStringLiteral("         l.id_linha_producao, l.sequencial_produto"),
         QStringLiteral("    FROM torel_pcp.log_etiqueta l"),
         QStringLiteral(
             "    LEFT JOIN torel_pcp.linha_producao lp ON lp.id_linha_producao = l.id_linha_producao"),
@@ -108,6 +112,8 @@ EntradaLog EntradaLog::daLista(const data::Query& lista) {
     e.idPreEtiqueta = lista.value(QStringLiteral("ID_PRE_ETIQUETA"));
     e.idLoteEntrada = lista.value(QStringLiteral("ID_LOTE_ENTRADA"));
     e.idLayout = lista.value(QStringLiteral("ID_LAYOUT_EXP"));
+    e.idLinhaProducao = lista.value(QStringLiteral("ID_LINHA_PRODUCAO"));
+    e.sequencialProduto = lista.value(QStringLiteral("SEQUENCIAL_PRODUTO"));
     e.numeroCaixa = lista.text(QStringLiteral("NUMERO_CAIXA"));
     e.resultado = lista.text(QStringLiteral("RESULTADO"));
     return e;
@@ -173,6 +179,27 @@ labels::TEtiqueta ReimpressaoEtiqueta::reimpressao(const QString& porta, double 
     // station was never on it.
     etq.seta2ViaImpressa = !m_entrada.idLoteEntrada.isNull() && m_entrada.podeEstarNaCaixa();
     return etq;
+}
+
+void ReimpressaoEtiqueta::inicia(LabelJobStarter& iniciador, const QString& porta, double idMotivo,
+                                 labels::AoTerminarEtiqueta aoTerminar) const {
+    labels::TEtiqueta etq = reimpressao(porta, idMotivo);
+    labels::EntradaLog entrada;
+    entrada.estacao = labels::estacaoDoLog(etq);
+    entrada.idLinhaProducao = m_entrada.idLinhaProducao;
+    entrada.sequencialProduto = m_entrada.sequencialProduto;
+    entrada.idPreEtiqueta = m_entrada.idPreEtiqueta;
+    entrada.idLayout = m_entrada.idLayout;
+    entrada.porta = etq.portaImpressora;
+    entrada.idLogOriginal = etq.idLogOriginal;
+    entrada.idMotivoSegundaVia = etq.idMotivoSegundaVia;
+    // The job shares the connection: it takes it only after the commit.
+    data::Database& db = data::Database::get(QStringLiteral("Data_Base"));
+    const auto turno = db.lock();
+    data::Transaction tx(db);
+    etq.idLogEtiqueta = labels::insereEntradaLog(QStringLiteral("Data_Base"), entrada);
+    iniciador.iniciar(etq, std::move(aoTerminar));
+    tx.commit();
 }
 
 PreviaEtiqueta ReimpressaoEtiqueta::visualiza(const EntradaLog& entrada, const QString& porta,

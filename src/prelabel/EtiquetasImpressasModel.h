@@ -2,6 +2,7 @@
 
 #include "data/Query.h"
 #include "labels/TEtiqueta.h"
+#include "prelabel/LabelJobStarter.h"
 #include "prelabel/PreLabelLayout.h"
 #include "prelabel/PreLabelPreview.h"
 
@@ -42,6 +43,8 @@ struct EntradaLog {
     data::Variant idPreEtiqueta;
     data::Variant idLoteEntrada;
     data::Variant idLayout;
+    data::Variant idLinhaProducao;
+    data::Variant sequencialProduto;
     QString numeroCaixa;
     QString resultado;
 
@@ -68,6 +71,13 @@ public:
     // that may be on a box is a second copy of it; one that never left the
     // station is printed for the first time.
     labels::TEtiqueta reimpressao(const QString& porta, double idMotivo) const;
+    // After prepara: starts that job. Its log entry (the original's line,
+    // product and pre-label, the link and the reason) is written with the
+    // start, in one transaction: a start that fails leaves no entry, and a
+    // user the server does not allow to reprint gets its refusal before
+    // anything prints.
+    void inicia(LabelJobStarter& iniciador, const QString& porta, double idMotivo,
+                labels::AoTerminarEtiqueta aoTerminar) const;
     // The label the entry would print again, without printing or recording
     // anything.
     PreviaEtiqueta visualiza(const EntradaLog& entrada, const QString& porta, const Renderizador& renderiza);

@@ -142,7 +142,7 @@ void TF_EtiquetasImpressas::B_ReimprimirClick() {
     AcompanhamentoImpressao acompanhamento;
     acompanhamento.planeja(1);
     try {
-        m_iniciador.iniciar(m_reimpressao.reimpressao(porta, *motivo), acompanhamento.etiqueta(0));
+        m_reimpressao.inicia(m_iniciador, porta, *motivo, acompanhamento.etiqueta(0));
     } catch (...) {
         acompanhamento.naoIniciada(0);
         throw;

@@ -66,14 +66,16 @@ TEST_F(JobReads, ATemplateJobReadsItsLayoutCompanyAndStationOnce) {
     run(etq);
 
     const std::map<const char*, int> expected = {
-        {"TOREL_VEN.LAYOUT_EXP L", 1},     // the row with its templates, once
-        {"RESOLUCAO_IMPRESSORA_ZEBRA", 1}, // the station's resolution
-        {"get_empresa", 1},                // the company selected
-        {"ID_PARAMETRO_BALANCA", 1},       // MAQUINA
-        {"torel_pcp.linha_producao", 1},   // the line's company
-        {"FROM DUAL", 3},                  // the data query, per label
-        {"setar_data_utilizacao", 3},      // the layout's use, per label
-        {"set_config('lock_timeout'", 3},  // with its bound on the row lock
+        {"TOREL_VEN.LAYOUT_EXP L", 1},             // the row with its templates, once
+        {"RESOLUCAO_IMPRESSORA_ZEBRA", 1},         // the station's resolution
+        {"get_empresa", 1},                        // the company selected
+        {"ID_PARAMETRO_BALANCA", 1},               // MAQUINA
+        {"torel_pcp.linha_producao", 1},           // the line's company
+        {"FROM DUAL", 3},                          // the data query, per label
+        {"setar_data_utilizacao", 3},              // the layout's use, per label
+        {"INSERT INTO torel_pcp.log_etiqueta", 3}, // the label's log entry, as it is sent
+        {"UPDATE torel_pcp.log_etiqueta", 3},      // and how it ended
+        {"set_config('lock_timeout'", 6},          // the use's and the outcome's bound on the row lock
     };
     int total = 0;
     for (const auto& [piece, n] : expected) {
@@ -94,9 +96,12 @@ TEST_F(JobReads, AFixedFieldJobReadsItsLayoutAndFieldsOnce) {
     EXPECT_EQ(sent.count("layout_exp_registro"), 1);
     EXPECT_EQ(sent.count("FROM (\n"), 3) << "the render query, per label";
     EXPECT_EQ(sent.count("setar_data_utilizacao"), 3);
-    EXPECT_EQ(sent.count("set_config('lock_timeout'"), 3) << "the use's bound on the row lock";
-    EXPECT_EQ(sent.total(), 1 + 1 + 3 * 4)
-        << "the data query, the render query and the use with its lock bound per label";
+    EXPECT_EQ(sent.count("set_config('lock_timeout'"), 6)
+        << "the use's and the outcome's bound on the row lock";
+    EXPECT_EQ(sent.count("torel_pcp.log_etiqueta"), 6) << "each label's log entry and its outcome";
+    EXPECT_EQ(sent.total(), 1 + 1 + 3 * 7)
+        << "the data query, the render query, the use with its lock bound, the log entry and its outcome"
+           " with its lock bound per label";
     EXPECT_EQ(labeltest::readFile(port()), "ISENTO\r\n");
 }
 

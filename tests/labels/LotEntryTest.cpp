@@ -555,7 +555,12 @@ TEST_F(LotEntry, CancellingAPrintOnlyLabelRunsNoStatement) {
         return false;
     });
     EXPECT_EQ(log->eventos().size(), 2);
-    EXPECT_TRUE(dialogs.messages().empty());
+    // The one statement of the job is the log's entry of the failed label,
+    // which this base cannot take: told once, for the job.
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_TRUE(dialogs.messages()[0].text.startsWith(
+        QStringLiteral("O registro de etiquetas impressas não pôde ser gravado")))
+        << dialogs.messages()[0].text.toStdString();
 }
 
 TEST_F(LotEntry, AConnectionLostInsideABlockLeavesNothingOfTheBlock) {

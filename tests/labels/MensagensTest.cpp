@@ -3,6 +3,7 @@
 #include "LabelTestSupport.h"
 
 #include "labels/Mensagens.h"
+#include "session/DataFolder.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -134,7 +135,7 @@ TEST(Mensagens, EveryTextOfTheEngineIsTranslatedWithItsVariablePartsInEachCatalo
     for (const char* catalogo : {"prelabel_es", "prelabel_en"}) {
         SCOPED_TRACE(catalogo);
         QTranslator traducoes;
-        ASSERT_TRUE(traducoes.load(QString::fromLatin1(catalogo), QStringLiteral(":/i18n")));
+        ASSERT_TRUE(traducoes.load(QString::fromLatin1(catalogo), session::dataFolder()));
         for (const QString& fonte : std::as_const(fontes)) {
             const QString traducao = traducoes.translate(kContexto, fonte.toUtf8().constData());
             EXPECT_FALSE(traducao.trimmed().isEmpty()) << "no translation of: " << fonte.toStdString();

@@ -237,6 +237,21 @@ private:
     static inline QStringList s_lines;
 };
 
+// The engine's messages to the operator, answered at once. These jobs run
+// with no database connected: each tells once that its labels could not be
+// written to the label log.
+class EngineMessages : public messages::DialogService {
+public:
+    EngineMessages() { messages::setDialogs(this); }
+    ~EngineMessages() override { messages::setDialogs(nullptr); }
+    messages::DialogResult messageBox(const QString&, messages::DialogIcon,
+                                      messages::DialogButtons) override {
+        return messages::DialogResult::Ok;
+    }
+    void standardMessage(const QString& text, int, bool) override { texts << text; }
+    QStringList texts; // written on the GUI thread only
+};
+
 // A label job that prints only when the test lets it, whatever it is asked.
 class StuckJob : public labels::TGeraEtiquetaTesteira {
 public:
@@ -268,10 +283,13 @@ labels::TEtiqueta etiquetas(int quantidade, bool imprime) {
 // after the label in hand.
 TEST_F(ModuleLifetime, LibExitAsksRunningLabelJobsToEndAndThenGoesOn) {
     ExitSettings settings(100);
+    EngineMessages engineMessages;
     labels::TGeraEtiquetaTesteira::CriarEtq(etiquetas(1000000, false), false);
     Log log;
     module::LibExit();
     EXPECT_EQ(labels::LabelJobScheduler::instance().activeJobs(), 0);
+    EXPECT_EQ(engineMessages.texts.filter(QStringLiteral("registro de etiquetas impressas")).size(), 1)
+        << engineMessages.texts.join('\n').toStdString();
     EXPECT_FALSE(module::isStarted());
     EXPECT_EQ(session::DataModule_Library, nullptr);
     EXPECT_TRUE(Log::lines().filter(QStringLiteral("LibExit")).isEmpty());
@@ -282,6 +300,7 @@ TEST_F(ModuleLifetime, LibExitAsksRunningLabelJobsToEndAndThenGoesOn) {
 // and whole for it, instead of hanging the host on exit.
 TEST_F(ModuleLifetime, LibExitGivesUpOnAJobThatDoesNotEndAndLeavesTheModuleWhole) {
     ExitSettings settings(50);
+    EngineMessages engineMessages;
     std::promise<void> go;
     labels::TGeraEtiquetaTesteira::CriarEtq<StuckJob>(etiquetas(1, true), false, go.get_future().share());
     {

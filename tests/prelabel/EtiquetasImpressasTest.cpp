@@ -270,7 +270,7 @@ TEST_F(Log, AReprintOfARecordedBoxIsASecondCopyWithItsReason) {
     EXPECT_EQ(job.idLayoutImpressao, layout);
     EXPECT_EQ(job.idLogOriginal.toDouble(), original);
     EXPECT_EQ(job.idMotivoSegundaVia.toDouble(), kEtiquetaPerdida);
-    EXPECT_TRUE(job.idLogEtiqueta.isNull()) << "the engine writes the reprint's entry";
+    EXPECT_FALSE(job.idLogEtiqueta.isNull()) << "the reprint's entry is written with its start";
     EXPECT_TRUE(porta.waitFor(1, kFimEtiqueta).contains(caixa.toUtf8()));
     EXPECT_EQ(respostas.textos, QStringList{QStringLiteral("Impressão finalizada")});
     EXPECT_EQ(
@@ -316,8 +316,8 @@ TEST_F(Log, AReprintOfAPrintOnlyLabelSendsTheBytesOfItsFirstPrint) {
     EXPECT_EQ(preEtiquetas(kPecas).size(), 1u) << "no new pre-label";
 }
 
-// The reprint's own entry is the engine's: a job without a prepared entry
-// writes one carrying the link and the reason.
+// The reprint's own entry carries the original's pre-label, the link and the
+// reason; the engine records how it ended.
 TEST_F(Log, TheReprintIsLoggedWithItsReasonAndLinkedToTheOriginal) {
     double idPre = 0;
     const double original = preEtiquetaImpressa(idPre);

@@ -17,9 +17,7 @@
 
 #include <gtest/gtest.h>
 
-#include <signal.h>
 
-#include <csignal>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -365,7 +363,10 @@ TEST_F(Stations, AStationKilledMidRunKeepsTheLogOfTheLabelsItPrinted) {
     const auto p = processo(planta, e, porta.path(), 1);
     p->start();
     porta.waitFor(5, QByteArrayLiteral("^XZ"), 120000);
-    ::kill(static_cast<pid_t>(p->processId()), SIGKILL);
+    // A station that has ended already has no process to kill (and a pid of
+    // 0 would name the test's whole process group).
+    ASSERT_EQ(p->state(), QProcess::Running) << p->readAllStandardError().toStdString();
+    p->kill(); // SIGKILL: no handler runs, as when the station dies
     ASSERT_TRUE(p->waitForFinished(10000));
     const std::vector<Etiqueta> impressas =
         etiquetas(porta.waitFor(kEtiquetas, QByteArrayLiteral("^XZ"), 500));
