@@ -273,6 +273,9 @@ int executa(QApplication& app) {
     parser.addOption({"admin-conninfo", "With --conninfo: a superuser's conninfo.", "str"});
     parser.addOption({"work-dir", "Folder of the port file and label files (/dev/shm).", "dir", "/dev/shm"});
     parser.addOption({"show-statements", "List each scenario's statements on standard error."});
+    parser.addOption({"no-preflight",
+                      "Send template labels without the preflight ([labels] preflight=false), "
+                      "to weigh the engine without it."});
     parser.addOption({"only", "Only these scenarios, e.g. 1,4 (the floor replays those of 1-3 that ran).",
                       "list", "1,2,3,4,5,6,7,8,9,10"});
     parser.process(app);
@@ -295,6 +298,8 @@ int executa(QApplication& app) {
     {
         QSettings settings(ini, QSettings::IniFormat);
         settings.setValue(QStringLiteral("labels/confirmPauseMs"), 0);
+        if (parser.isSet("no-preflight"))
+            settings.setValue(QStringLiteral("labels/preflight"), false);
         settings.setValue(QStringLiteral("printing/tempFolder"),
                           trabalho.filePath(QStringLiteral("TOREL")) + '/');
     }
