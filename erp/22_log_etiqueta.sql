@@ -33,6 +33,9 @@ CREATE TABLE torel_pcp.log_etiqueta (
   numero_caixa           varchar(40),
   id_lote_entrada        numeric(18),
   id_layout_exp          numeric(18),
+  -- The record's piece count (a quantity label's count, a pre-label's
+  -- pieces): what a print-only label is printed with again.
+  pecas                  numeric(10),
   porta                  varchar(260),
   resultado              varchar(20) NOT NULL DEFAULT 'PENDENTE',
   causa                  text,

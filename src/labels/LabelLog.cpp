@@ -37,12 +37,13 @@ Variant insere(const QString& conexao, const EntradaLog& e, const DesfechoLog* d
     data::Query q(conexao);
     q.setSql(QStringList{
         QStringLiteral("INSERT INTO torel_pcp.log_etiqueta"),
-        QStringLiteral("  (estacao, id_linha_producao, sequencial_produto, id_pre_etiqueta, id_layout_exp,"),
+        QStringLiteral(
+            "  (estacao, id_linha_producao, sequencial_produto, id_pre_etiqueta, id_layout_exp, pecas,"),
         QStringLiteral("   porta, id_log_original, id_motivo_segunda_via,"),
         QStringLiteral("   resultado, causa, numero_caixa, id_lote_entrada, hash_bytes, data_desfecho)"),
         QStringLiteral("VALUES"),
-        QStringLiteral(
-            "  (:estacao, :id_linha_producao, :sequencial_produto, :id_pre_etiqueta, :id_layout_exp,"),
+        QStringLiteral("  (:estacao, :id_linha_producao, :sequencial_produto, :id_pre_etiqueta, "
+                       ":id_layout_exp, :pecas,"),
         QStringLiteral("   :porta, :id_log_original, :id_motivo_segunda_via,"),
         d ? QStringLiteral("   :resultado, :causa, :numero_caixa, :id_lote_entrada, :hash_bytes, "
                            "localtimestamp(3))")
@@ -54,6 +55,7 @@ Variant insere(const QString& conexao, const EntradaLog& e, const DesfechoLog* d
     q.setParam(QStringLiteral("sequencial_produto"), e.sequencialProduto, ParamType::Float);
     q.setParam(QStringLiteral("id_pre_etiqueta"), e.idPreEtiqueta, ParamType::Float);
     q.setParam(QStringLiteral("id_layout_exp"), e.idLayout, ParamType::Float);
+    q.setParam(QStringLiteral("pecas"), e.pecas, ParamType::Integer);
     q.setParam(QStringLiteral("porta"), textoOuNulo(e.porta), ParamType::String);
     q.setParam(QStringLiteral("id_log_original"), e.idLogOriginal, ParamType::Float);
     q.setParam(QStringLiteral("id_motivo_segunda_via"), e.idMotivoSegundaVia, ParamType::Float);
@@ -77,6 +79,7 @@ EntradaLog entradaDoRegistro(const TEtiqueta& etiqueta) {
     e.sequencialProduto = numeroOuNulo(etiqueta.sequencialProduto);
     e.idPreEtiqueta = numeroOuNulo(etiqueta.PreEtiquetaID);
     e.idLayout = numeroOuNulo(etiqueta.idLayoutImpressao);
+    e.pecas = etiqueta.qtdPC > 0 ? data::Variant(etiqueta.qtdPC) : data::Variant();
     e.porta = etiqueta.usaSpoolImpressora ? QString() : etiqueta.portaImpressora;
     e.idLogOriginal = etiqueta.idLogOriginal;
     e.idMotivoSegundaVia = etiqueta.idMotivoSegundaVia;

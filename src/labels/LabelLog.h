@@ -23,6 +23,7 @@ struct EntradaLog {
     data::Variant sequencialProduto;
     data::Variant idPreEtiqueta;
     data::Variant idLayout;
+    data::Variant pecas; // the record's qtdPC, when it has one
     QString porta;
     // A reprint: the entry it repeats and the reason given.
     data::Variant idLogOriginal;

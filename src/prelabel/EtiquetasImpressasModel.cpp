@@ -72,7 +72,7 @@ QStringList sql::etiquetasImpressas() {
         casoDesfecho(),
         QStringLiteral(
             "         l.causa, l.id_log_original, l.resultado, l.id_lote_entrada, l.id_layout_exp,"),
-        QStringLiteral("         l.id_linha_producao, l.sequencial_produto"),
+        QStringLiteral("         l.id_linha_producao, l.sequencial_produto, l.pecas"),
         QStringLiteral("    FROM torel_pcp.log_etiqueta l"),
         QStringLiteral(
             "    LEFT JOIN torel_pcp.linha_producao lp ON lp.id_linha_producao = l.id_linha_producao"),
@@ -114,6 +114,7 @@ EntradaLog EntradaLog::daLista(const data::Query& lista) {
     e.idLayout = lista.value(QStringLiteral("ID_LAYOUT_EXP"));
     e.idLinhaProducao = lista.value(QStringLiteral("ID_LINHA_PRODUCAO"));
     e.sequencialProduto = lista.value(QStringLiteral("SEQUENCIAL_PRODUTO"));
+    e.pecas = lista.value(QStringLiteral("PECAS"));
     e.numeroCaixa = lista.text(QStringLiteral("NUMERO_CAIXA"));
     e.resultado = lista.text(QStringLiteral("RESULTADO"));
     return e;
@@ -144,6 +145,9 @@ std::optional<QString> ReimpressaoEtiqueta::prepara(const EntradaLog& entrada) {
                                             "A pré-etiqueta %1 desta etiqueta não existe mais."))
                 .arg(numeroCaixa(entrada.idPreEtiqueta.toDouble()));
         m_pecas = pre.value(0);
+    } else if (!entrada.numeroCaixa.isEmpty()) {
+        // A quantity label: its number and count are all it is made of.
+        m_pecas = entrada.pecas;
     } else {
         return traduz(
             QT_TRANSLATE_NOOP("prelabel::EtiquetasImpressas",
@@ -161,10 +165,14 @@ labels::TEtiqueta ReimpressaoEtiqueta::registro(const QString& porta) const {
     if (!m_entrada.idLoteEntrada.isNull()) {
         etq.idLoteEntrada = m_entrada.idLoteEntrada;
         etq.numeroCaixa = m_entrada.numeroCaixa;
-    } else {
+    } else if (!m_entrada.idPreEtiqueta.isNull()) {
         // As the pre-label windows print it: its id as the box number, its
         // pieces (none outside pieces mode).
         etq.numeroCaixa = numeroCaixa(m_entrada.idPreEtiqueta.toDouble());
+        etq.qtdPC = m_pecas.toInt();
+    } else {
+        // As the quantity window printed it: the number typed and the count.
+        etq.numeroCaixa = m_entrada.numeroCaixa;
         etq.qtdPC = m_pecas.toInt();
     }
     return etq;
@@ -184,15 +192,11 @@ labels::TEtiqueta ReimpressaoEtiqueta::reimpressao(const QString& porta, double 
 void ReimpressaoEtiqueta::inicia(LabelJobStarter& iniciador, const QString& porta, double idMotivo,
                                  labels::AoTerminarEtiqueta aoTerminar) const {
     labels::TEtiqueta etq = reimpressao(porta, idMotivo);
-    labels::EntradaLog entrada;
-    entrada.estacao = labels::estacaoDoLog(etq);
+    labels::EntradaLog entrada = labels::entradaDoRegistro(etq);
     entrada.idLinhaProducao = m_entrada.idLinhaProducao;
     entrada.sequencialProduto = m_entrada.sequencialProduto;
     entrada.idPreEtiqueta = m_entrada.idPreEtiqueta;
     entrada.idLayout = m_entrada.idLayout;
-    entrada.porta = etq.portaImpressora;
-    entrada.idLogOriginal = etq.idLogOriginal;
-    entrada.idMotivoSegundaVia = etq.idMotivoSegundaVia;
     // The job shares the connection: it takes it only after the commit.
     data::Database& db = data::Database::get(QStringLiteral("Data_Base"));
     const auto turno = db.lock();

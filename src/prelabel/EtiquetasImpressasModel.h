@@ -45,6 +45,7 @@ struct EntradaLog {
     data::Variant idLayout;
     data::Variant idLinhaProducao;
     data::Variant sequencialProduto;
+    data::Variant pecas;
     QString numeroCaixa;
     QString resultado;
 

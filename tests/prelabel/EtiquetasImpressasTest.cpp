@@ -316,6 +316,40 @@ TEST_F(Log, AReprintOfAPrintOnlyLabelSendsTheBytesOfItsFirstPrint) {
     EXPECT_EQ(preEtiquetas(kPecas).size(), 1u) << "no new pre-label";
 }
 
+// A quantity label has neither pre-label nor box: it is printed again from
+// the number and the count its entry keeps, with the same layout.
+TEST_F(Log, AQuantityLabelIsReprintedFromTheNumberAndCountItsEntryKeeps) {
+    layouttest::TestLayouts layouts(QStringLiteral("su"));
+    const double quantidade = layouts.modelo(
+        QStringLiteral("select :NUMERO_CAIXA as numero, cast(:QUANTIDADE as varchar(10)) as gerar"
+                       " from dual"),
+        QStringLiteral("^XA^FO20,20^FD<<NUMERO>> x <<GERAR>>^FS^XZ\r\n"));
+    testsupport::FifoPrinter porta(settings.file(QStringLiteral("lpt")));
+
+    // The first print as the quantity window makes it ("Número Peças" 12,
+    // "Gerar" 3); its job writes the entry.
+    LayoutPreEtiqueta layout;
+    ASSERT_FALSE(layout.abre(quantidade));
+    labels::TEtiqueta primeira = layout.registro(porta.path(), 1.0);
+    primeira.qtdPC = 3;
+    primeira.numeroCaixa = QStringLiteral("12");
+    primeira.nomeTerminal = estacao(); // this test's station, whose entries it removes
+    EngineJobStarter().iniciar(primeira);
+    const QByteArray bytesPrimeira = porta.waitFor(1, kFimEtiqueta);
+    ASSERT_TRUE(bytesPrimeira.contains("12 x 3")) << bytesPrimeira.toStdString();
+    ASSERT_TRUE(labeltest::waitForJobs());
+    const double original =
+        valor(QStringLiteral("SELECT max(id_log_etiqueta) FROM torel_pcp.log_etiqueta"
+                             " WHERE estacao = :e AND id_layout_exp = :l AND resultado = 'IMPRESSA'"),
+              {{QStringLiteral("e"), estacao()}, {QStringLiteral("l"), quantidade}})
+            .toDouble();
+    ASSERT_GT(original, 0) << "the first print has its entry";
+
+    reimprimeNaPorta(original, porta);
+    EXPECT_EQ(porta.waitFor(2, kFimEtiqueta), bytesPrimeira + bytesPrimeira);
+    EXPECT_EQ(respostas.textos, QStringList{QStringLiteral("Impressão finalizada")});
+}
+
 // The reprint's own entry carries the original's pre-label, the link and the
 // reason; the engine records how it ended.
 TEST_F(Log, TheReprintIsLoggedWithItsReasonAndLinkedToTheOriginal) {
