@@ -16,6 +16,7 @@
 #include "prelabel/TF_EtiquetasImpressas.h"
 #include "prelabel/TF_MotivoSegundaVia.h"
 #include "prelabel/TF_PreEtiqueta.h"
+#include "session/LanguageDispatcher.h"
 #include "session/StationRoutines.h"
 
 #include <QHeaderView>
@@ -393,6 +394,33 @@ TEST_F(Log, TheReprintIsOffWithoutThePermissionAndARefusedCallSaysSo) {
     EXPECT_EQ(respostas.textos,
               QStringList{QStringLiteral("Você não tem permissão para reimprimir etiquetas.")});
     EXPECT_TRUE(iniciador.registros.empty());
+}
+
+// The window, its commands and the outcomes read in the session's language.
+TEST_F(Log, TheLogReadsInTheSessionsLanguage) {
+    Entrada e;
+    e.resultado = QStringLiteral("FALHA_SAIDA");
+    const double falha = registra(e);
+    session::LanguageDispatcher idiomas;
+    struct Idioma {
+        int numero;
+        const char* titulo;
+        const char* reimprimir;
+        const char* desfecho;
+    };
+    for (const Idioma& i : {Idioma{2, "Etiquetas impresas", "&Reimprimir", "Fallo en el envío"},
+                            Idioma{3, "Printed labels", "&Reprint", "Sending failed"},
+                            Idioma{1, "Etiquetas impressas", "&Reimprimir", "Falha no envio"}}) {
+        SCOPED_TRACE(i.numero);
+        idiomas.setActiveLanguage(i.numero);
+        abre();
+        EXPECT_EQ(janela->windowTitle(), QString::fromUtf8(i.titulo));
+        EXPECT_EQ(janela->B_Reimprimir->text(), QString::fromUtf8(i.reimprimir));
+        vaiPara(falha);
+        EXPECT_EQ(janela->MainTable.value(QStringLiteral("DESFECHO")).toString(),
+                  QString::fromUtf8(i.desfecho));
+        janela.reset();
+    }
 }
 
 TEST_F(Log, TheMainWindowOpensTheLogByItsKey) {
