@@ -7,7 +7,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD=${PRELABEL_PKG_BUILD_DIR:-build-pkg}
 
-cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF -DCMAKE_INSTALL_PREFIX=/usr >/dev/null
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF -DCMAKE_INSTALL_PREFIX=/usr \
+  "${launcher[@]}" >/dev/null
 # Proof that such a build looks for none of the tests' packages.
 if grep -E '^(GTest_DIR|GTEST_[A-Z_]+|Qt6Test_DIR)[:=]' "$BUILD/CMakeCache.txt" | grep -v NOTFOUND >&2; then
   echo "package.sh: a build without the tests looked for the tests' packages (above)" >&2
