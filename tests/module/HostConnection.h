@@ -21,7 +21,8 @@ inline data::ConnectionHandle hostConnection(const QList<QPair<QString, QString>
         std::vector<const char*> v;
         for (const QByteArray& b : values)
             v.push_back(b.constData());
-        const data::ResultHandle r(PQexecParams(c, sql, int(v.size()), nullptr, v.data(), nullptr, nullptr, 0));
+        const data::ResultHandle r(
+            PQexecParams(c, sql, int(v.size()), nullptr, v.data(), nullptr, nullptr, 0));
         EXPECT_TRUE(PQresultStatus(r.get()) == PGRES_TUPLES_OK || PQresultStatus(r.get()) == PGRES_COMMAND_OK)
             << PQresultErrorMessage(r.get());
     };

@@ -146,10 +146,10 @@ InjectionProbe::Result InjectionProbe::run(const QByteArray& sql, const data::Se
         values.push_back(v ? v->constData() : nullptr);
         lengths.push_back(v ? static_cast<int>(v->size()) : 0);
     }
-    const data::ResultHandle handle(PQexecParams(
-        m_checker.get(), sql.constData(), static_cast<int>(values.size()),
-        params.types.empty() ? nullptr : params.types.data(), values.data(), lengths.data(),
-        params.formats.empty() ? nullptr : params.formats.data(), 0));
+    const data::ResultHandle handle(
+        PQexecParams(m_checker.get(), sql.constData(), static_cast<int>(values.size()),
+                     params.types.empty() ? nullptr : params.types.data(), values.data(), lengths.data(),
+                     params.formats.empty() ? nullptr : params.formats.data(), 0));
     const PGresult* r = handle.get();
     result.ok = PQresultStatus(r) == PGRES_TUPLES_OK || PQresultStatus(r) == PGRES_COMMAND_OK;
     result.error = QString::fromUtf8(PQresultErrorMessage(r));

@@ -179,9 +179,9 @@ TEST(Secrets, TheRolePasswordAppearsInNoLogMessageTableOrOutput) {
         host::HostSession session("");
         session.enableRole(real);
         session.writeSessionRows(session.sessionParameters(host::HostOptions{}));
-        const data::ResultHandle rows(PQexec(session.connection(),
-                                             "SELECT count(*), string_agg(name || '=' || coalesce(c_value, ''), E'\\n')"
-                                             "  FROM torel.torel_session"));
+        const data::ResultHandle rows(PQexec(
+            session.connection(), "SELECT count(*), string_agg(name || '=' || coalesce(c_value, ''), E'\\n')"
+                                  "  FROM torel.torel_session"));
         const PGresult* r = rows.get();
         EXPECT_GT(QByteArray(PQgetvalue(r, 0, 0)).toInt(), 0) << "the host wrote its session rows";
         places.append({"torel.torel_session", QString::fromUtf8(PQgetvalue(r, 0, 1))});

@@ -17,7 +17,6 @@
 
 #include <gtest/gtest.h>
 
-
 #include <cstdio>
 #include <map>
 #include <memory>
