@@ -90,8 +90,11 @@ Planta Chao::novaPlanta() {
                 "FROM torel_ven.produto_pcp x WHERE x.sequencial_produto = 1"),
             {{QStringLiteral("s"), p.produto}});
 
+    // Below the ranges other test programs keep from 1e9 on (and remove when
+    // they end): the next id after one of theirs would be removed with them.
     p.plano =
-        valor(m_su, QStringLiteral("SELECT GREATEST(MAX(id_tabela_pcp), 1000) + 1 FROM torel_pcp.tabela_pcp"))
+        valor(m_su, QStringLiteral("SELECT GREATEST(MAX(id_tabela_pcp), 1000) + 1 FROM torel_pcp.tabela_pcp"
+                                   " WHERE id_tabela_pcp < 1000000000"))
             .toDouble();
     executa(
         m_su,
@@ -100,7 +103,7 @@ Planta Chao::novaPlanta() {
                        ":linha, 1, date_trunc('day', localtimestamp(0)), localtimestamp(0), 'Estações')"),
         {{QStringLiteral("id"), p.plano}, {QStringLiteral("linha"), p.linha}});
     p.item = valor(m_su, QStringLiteral("SELECT GREATEST(MAX(id_item_tabela_pcp), 1000) + 1 FROM "
-                                        "torel_pcp.item_tabela_pcp"))
+                                        "torel_pcp.item_tabela_pcp WHERE id_item_tabela_pcp < 1000000000"))
                  .toDouble();
     executa(
         m_su,
