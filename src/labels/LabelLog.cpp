@@ -20,17 +20,14 @@ Variant numeroOuNulo(double valor) {
     return std::trunc(valor) == 0 ? Variant() : Variant(valor);
 }
 
-Variant textoOuNulo(const QString& texto) {
-    return texto.isEmpty() ? Variant() : Variant(texto);
-}
-
-// The outcome's columns; a pending entry has none of them.
+// The outcome's columns; a pending entry has none of them. An empty text is
+// bound as NULL by the data layer, as the ERP's server takes it.
 void bindDesfecho(data::Query& q, const DesfechoLog& d) {
     q.setParam(QStringLiteral("resultado"), codigoResultado(d.resultado), ParamType::String);
-    q.setParam(QStringLiteral("causa"), textoOuNulo(d.causa), ParamType::String);
-    q.setParam(QStringLiteral("numero_caixa"), textoOuNulo(d.numeroCaixa), ParamType::String);
+    q.setParam(QStringLiteral("causa"), d.causa, ParamType::String);
+    q.setParam(QStringLiteral("numero_caixa"), d.numeroCaixa, ParamType::String);
     q.setParam(QStringLiteral("id_lote_entrada"), d.idLoteEntrada, ParamType::Float);
-    q.setParam(QStringLiteral("hash_bytes"), textoOuNulo(d.hashBytes), ParamType::String);
+    q.setParam(QStringLiteral("hash_bytes"), d.hashBytes, ParamType::String);
 }
 
 Variant insere(const QString& conexao, const EntradaLog& e, const DesfechoLog* d) {
@@ -50,13 +47,13 @@ Variant insere(const QString& conexao, const EntradaLog& e, const DesfechoLog* d
           : QStringLiteral("   'PENDENTE', NULL, NULL, NULL, NULL, NULL)"),
         QStringLiteral("RETURNING id_log_etiqueta"),
     });
-    q.setParam(QStringLiteral("estacao"), textoOuNulo(e.estacao), ParamType::String);
+    q.setParam(QStringLiteral("estacao"), e.estacao, ParamType::String);
     q.setParam(QStringLiteral("id_linha_producao"), e.idLinhaProducao, ParamType::Float);
     q.setParam(QStringLiteral("sequencial_produto"), e.sequencialProduto, ParamType::Float);
     q.setParam(QStringLiteral("id_pre_etiqueta"), e.idPreEtiqueta, ParamType::Float);
     q.setParam(QStringLiteral("id_layout_exp"), e.idLayout, ParamType::Float);
     q.setParam(QStringLiteral("pecas"), e.pecas, ParamType::Integer);
-    q.setParam(QStringLiteral("porta"), textoOuNulo(e.porta), ParamType::String);
+    q.setParam(QStringLiteral("porta"), e.porta, ParamType::String);
     q.setParam(QStringLiteral("id_log_original"), e.idLogOriginal, ParamType::Float);
     q.setParam(QStringLiteral("id_motivo_segunda_via"), e.idMotivoSegundaVia, ParamType::Float);
     if (d)
