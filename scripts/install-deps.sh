@@ -2,6 +2,9 @@
 # Installs every Debian package that the build, the demo and the tests need.
 # Safe to run more than once.
 set -euo pipefail
+SCRIPT_NAME=install-deps.sh
+# shellcheck source=lib/dpkg.sh
+source "$(dirname "$0")/lib/dpkg.sh"
 
 packages=(
   build-essential cmake pkg-config clang-format
@@ -30,6 +33,7 @@ done
 
 if [ "${#missing[@]}" -gt 0 ]; then
   export DEBIAN_FRONTEND=noninteractive
+  finish_interrupted_dpkg
   apt-get update
   apt-get install -y --no-install-recommends "${missing[@]}"
 fi

@@ -13,30 +13,43 @@ export DEBIAN_FRONTEND=noninteractive QT_QPA_PLATFORM=offscreen
 SCRIPT_NAME=package-test.sh
 # shellcheck source=lib/daemon.sh
 source scripts/lib/daemon.sh
+# shellcheck source=lib/dpkg.sh
+source scripts/lib/dpkg.sh
 
 WORK=$(mktemp -d /tmp/prelabel-pkgtest.XXXXXX)
 DB_DIR=/tmp/plpg-pkgtest
 SHOT=/tmp/prelabel-package-test.png # kept, to look at
 PACKAGES=(prelabel-demo prelabel)
 
+# Those of them dpkg knows of: installed, half-set-up, or removed with their
+# configuration kept by an earlier run that was stopped.
+present() {
+  local p
+  for p in "${PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}\n' "$p" 2>/dev/null | grep -qv 'not-installed$' && echo "$p"
+  done
+  return 0
+}
 purge() {
-  apt-get purge -y -q "${PACKAGES[@]}" >"$WORK/purge.log" 2>&1 || {
+  local known
+  mapfile -t known < <(present)
+  ((${#known[@]})) || return 0
+  apt-get purge -y -q "${known[@]}" >"$WORK/purge.log" 2>&1 || {
     cat "$WORK/purge.log" >&2
     return 1
   }
 }
 cleanup() {
   bash scripts/pg.sh stop "$DB_DIR" >/dev/null 2>&1 || true
-  if dpkg-query -W -f='${Status}\n' "${PACKAGES[@]}" 2>/dev/null | grep -q installed; then
-    purge || true
-  fi
+  purge || true
   rm -rf "$WORK"
 }
 trap cleanup EXIT
 
+finish_interrupted_dpkg
 # Left over from an earlier run, they would hide what this one installs.
-if dpkg-query -W -f='${Status}\n' "${PACKAGES[@]}" 2>/dev/null | grep -q installed; then
-  echo "purging prelabel packages left from an earlier run"
+if [[ -n $(present) ]]; then
+  echo "purging prelabel packages left from an earlier run: $(present | xargs)"
   purge
 fi
 
