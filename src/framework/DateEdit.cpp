@@ -1,0 +1,38 @@
+#include "framework/DateEdit.h"
+
+#include <QKeyEvent>
+
+namespace framework {
+
+namespace {
+
+bool umCaractere(const QKeyEvent& event, bool (QChar::*tipo)() const) {
+    const QString texto = event.text();
+    return texto.size() == 1 && (texto.at(0).*tipo)();
+}
+
+} // namespace
+
+DateEdit::DateEdit(QWidget* parent) : QDateEdit(parent) {
+    setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    setCalendarPopup(true);
+    setKeyboardTracking(false);
+}
+
+void DateEdit::keyPressEvent(QKeyEvent* event) {
+    if (m_avancou && umCaractere(*event, &QChar::isPunct)) {
+        m_avancou = false;
+        event->accept();
+        return;
+    }
+    const int secao = currentSectionIndex();
+    QDateEdit::keyPressEvent(event);
+    m_avancou = umCaractere(*event, &QChar::isDigit) && currentSectionIndex() != secao;
+}
+
+void DateEdit::focusInEvent(QFocusEvent* event) {
+    m_avancou = false;
+    QDateEdit::focusInEvent(event);
+}
+
+} // namespace framework

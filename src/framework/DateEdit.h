@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QDateEdit>
+
+namespace framework {
+
+// The module's date field ("dd/MM/yyyy", calendar on F4 or the arrow). An
+// operator types a date as it is written, "28/11/2026"; a plain QDateEdit
+// moves on to the month by itself once the day has two digits, then takes
+// the "/" typed after it for one more move, so the month lands in the year
+// and the date typed becomes another. Here a separator typed right after
+// such a move is the one already made.
+// The date changes when it is taken (Enter, leaving the field, a day of the
+// calendar, an arrow key, a separator that ends a short section), not at each
+// digit: a window that reads its list again for a new date does not read it
+// for every half-typed one.
+class DateEdit : public QDateEdit {
+    Q_OBJECT
+public:
+    explicit DateEdit(QWidget* parent = nullptr);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+
+private:
+    bool m_avancou = false; // the last key filled a section and moved on
+};
+
+} // namespace framework

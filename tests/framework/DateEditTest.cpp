@@ -1,0 +1,40 @@
+#include "framework/DateEdit.h"
+
+#include <QApplication>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using framework::DateEdit;
+
+// A date typed into the field as an operator writes it, then Enter: the date
+// taken and the last change the field told.
+TEST(DateEdit, TakesADateTypedAsItIsWritten) {
+    const struct {
+        const char* digitado;
+        QDate data;
+    } casos[] = {
+        {"28/11/2026", {2026, 11, 28}},                        // separators after full sections
+        {"28112026", {2026, 11, 28}},                          // digits alone
+        {"1/2/2026", {2026, 2, 1}},                            // a separator ends a short section
+        {"01/02/2026", {2026, 2, 1}},   {"7/7", {2026, 7, 7}}, // the year stays
+        {"5", {2026, 12, 5}},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.digitado);
+        DateEdit campo;
+        campo.setDate({2026, 12, 18});
+        campo.show();
+        QApplication::setActiveWindow(&campo);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&campo));
+        campo.setFocus(Qt::TabFocusReason);
+        QSignalSpy mudou(&campo, &DateEdit::dateChanged);
+
+        QTest::keyClicks(&campo, QString::fromLatin1(caso.digitado));
+        QTest::keyClick(&campo, Qt::Key_Return);
+        EXPECT_EQ(campo.date(), caso.data) << campo.date().toString(Qt::ISODate).toStdString();
+        ASSERT_FALSE(mudou.isEmpty());
+        EXPECT_EQ(mudou.last().at(0).toDate(), caso.data);
+    }
+}
