@@ -1452,6 +1452,22 @@
         <source>Imprime de novo a etiqueta registrada, com o motivo</source>
         <translation>Prints the logged label again, with the reason</translation>
     </message>
+    <message>
+        <source>&amp;De:</source>
+        <translation>Fro&amp;m:</translation>
+    </message>
+    <message>
+        <source>Primeiro dia da lista</source>
+        <translation>First day of the list</translation>
+    </message>
+    <message>
+        <source>A&amp;té:</source>
+        <translation>&amp;To:</translation>
+    </message>
+    <message>
+        <source>Último dia da lista</source>
+        <translation>Last day of the list</translation>
+    </message>
 </context>
 <context>
     <name>prelabel::TF_EtiquetasImpressas</name>

@@ -1452,6 +1452,22 @@
         <source>Imprime de novo a etiqueta registrada, com o motivo</source>
         <translation>Imprime de nuevo la etiqueta registrada, con el motivo</translation>
     </message>
+    <message>
+        <source>&amp;De:</source>
+        <translation>&amp;Desde:</translation>
+    </message>
+    <message>
+        <source>Primeiro dia da lista</source>
+        <translation>Primer día de la lista</translation>
+    </message>
+    <message>
+        <source>A&amp;té:</source>
+        <translation>&amp;Hasta:</translation>
+    </message>
+    <message>
+        <source>Último dia da lista</source>
+        <translation>Último día de la lista</translation>
+    </message>
 </context>
 <context>
     <name>prelabel::TF_EtiquetasImpressas</name>

@@ -77,7 +77,8 @@ QStringList sql::etiquetasImpressas() {
         QStringLiteral(
             "    LEFT JOIN torel_pcp.linha_producao lp ON lp.id_linha_producao = l.id_linha_producao"),
         QStringLiteral("    LEFT JOIN torel_ven.produto pr ON pr.sequencial_produto = l.sequencial_produto"),
-        QStringLiteral("    LEFT JOIN torel_ven.layout_exp lx ON lx.id_layout_exp = l.id_layout_exp) log"),
+        QStringLiteral("    LEFT JOIN torel_ven.layout_exp lx ON lx.id_layout_exp = l.id_layout_exp"),
+        QStringLiteral("   WHERE l.data >= :de AND l.data < :ate_exclusive) log"),
         framework::clauses::kWhereMarker,
         framework::clauses::kOrderByMarker,
         QStringLiteral("ORDER BY data DESC, id_log_etiqueta DESC")};
@@ -86,6 +87,19 @@ QStringList sql::etiquetasImpressas() {
 void ligaDesfechos(data::Query& lista) {
     for (const Desfecho& d : kDesfechos)
         lista.setParam(QLatin1String(d.parametro), traduz(d.texto), data::ParamType::String);
+}
+
+PeriodoLog PeriodoLog::padrao(const QDate& hoje) {
+    return {hoje.addDays(1 - kDiasPadrao), hoje};
+}
+
+void ligaPeriodo(data::Query& lista, const PeriodoLog& periodo) {
+    // From the first day's start to the start of the day after the last, so
+    // that the last day is whole whatever the time of its last label.
+    const auto inicioDe = [](const QDate& dia) { return data::Variant::fromDateTime(dia.startOfDay()); };
+    lista.setParam(QStringLiteral("de"), inicioDe(periodo.de), data::ParamType::DateTime);
+    lista.setParam(QStringLiteral("ate_exclusive"), inicioDe(periodo.ate.addDays(1)),
+                   data::ParamType::DateTime);
 }
 
 bool podeReimprimir() {

@@ -6,6 +6,7 @@
 #include "prelabel/PreLabelLayout.h"
 #include "prelabel/PreLabelPreview.h"
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 
@@ -20,12 +21,26 @@ namespace sql {
 // Every logged label, newest first, with its line, product and layout by
 // name and its outcome in words; its SQL carries the clause markers, so the
 // list is filtered and sorted on any of its columns. The outcome words are
-// bound (see ligaDesfechos).
+// bound (see ligaDesfechos), and so is the period it covers (ligaPeriodo).
 QStringList etiquetasImpressas();
 } // namespace sql
 
 // Binds the outcome words of the list, in the session's language.
 void ligaDesfechos(data::Query& lista);
+
+// The days of the log a list covers, both included. A station logs every
+// label it prints, so the whole log of a plant is far too long to read at
+// once: the list opens on the last week and is moved from there.
+struct PeriodoLog {
+    static constexpr int kDiasPadrao = 7;
+    QDate de;
+    QDate ate;
+
+    // The last kDiasPadrao days up to today.
+    static PeriodoLog padrao(const QDate& hoje);
+};
+// Binds the period of the list.
+void ligaPeriodo(data::Query& lista, const PeriodoLog& periodo);
 
 // Whether the session's user may reprint labels: only 1 allows.
 bool podeReimprimir();

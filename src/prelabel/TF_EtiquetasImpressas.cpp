@@ -1,6 +1,7 @@
 #include "prelabel/TF_EtiquetasImpressas.h"
 
 #include "core/SilentAbort.h"
+#include "data/DateTime.h"
 #include "framework/DataGrid.h"
 #include "framework/EventHandler.h"
 #include "framework/FormSupport.h"
@@ -14,9 +15,11 @@
 #include "prelabel/TF_MotivoSegundaVia.h"
 #include "prelabel/TF_VisualizaEtiqueta.h"
 #include "session/ModuleSettings.h"
+#include "session/SharedRoutines.h"
 
 #include <QAbstractItemView>
 #include <QMenu>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace prelabel {
@@ -62,6 +65,9 @@ TF_EtiquetasImpressas::TF_EtiquetasImpressas(const SelecaoPreEtiqueta& selecao, 
     connect(B_Reimprimir, &QAction::triggered, this,
             framework::handler(this, [this] { B_ReimprimirClick(); }));
     B_Reimprimir->setEnabled(false);
+    for (QDateEdit* dia : {ED_De, ED_Ate})
+        connect(dia, &QDateEdit::dateChanged, this,
+                framework::handler(this, [this, dia] { mudaPeriodo(*dia); }));
     resize(1000, 640);
     retranslate();
 }
@@ -84,8 +90,26 @@ void TF_EtiquetasImpressas::retranslate() {
 
 void TF_EtiquetasImpressas::FormShow() {
     m_podeReimprimir = prelabel::podeReimprimir();
+    // The server's day: the log's times are the server's.
+    const PeriodoLog periodo = PeriodoLog::padrao(data::fromDays(session::ServerDateTime()).date());
+    for (QDateEdit* dia : {ED_De, ED_Ate}) {
+        const QSignalBlocker calado(dia);
+        dia->setDate(dia == ED_De ? periodo.de : periodo.ate);
+    }
+    ligaPeriodo(MainTable, periodo);
     TF_EntryGrid5::FormShow();
     cxGrid1DBBandedTableView1->setFocus();
+}
+
+void TF_EtiquetasImpressas::mudaPeriodo(QDateEdit& mudou) {
+    QDateEdit& outro = &mudou == ED_De ? *ED_Ate : *ED_De;
+    if (ED_De->date() > ED_Ate->date()) {
+        const QSignalBlocker calado(&outro);
+        outro.setDate(mudou.date());
+    }
+    ligaPeriodo(MainTable, {ED_De->date(), ED_Ate->date()});
+    if (MainTable.isOpen())
+        atualiza();
 }
 
 bool TF_EtiquetasImpressas::temEntrada() const {

@@ -8,6 +8,7 @@
 #include "PreLabelWindowSupport.h"
 #include "PreviewTestSupport.h"
 
+#include "data/DateTime.h"
 #include "framework/DataGrid.h"
 #include "framework/EventHandler.h"
 #include "framework/TF_FiltroGlobal2.h"
@@ -17,8 +18,10 @@
 #include "prelabel/TF_MotivoSegundaVia.h"
 #include "prelabel/TF_PreEtiqueta.h"
 #include "session/LanguageDispatcher.h"
+#include "session/SharedRoutines.h"
 #include "session/StationRoutines.h"
 
+#include <QDateEdit>
 #include <QHeaderView>
 #include <QListWidget>
 #include <QPushButton>
@@ -219,6 +222,49 @@ TEST_F(Log, ListsTheEntriesNewestFirstReadOnlyFilteredAndSortedLikeAnyList) {
 
     filtra(QStringLiteral("DESFECHO"), QStringLiteral("Falha no envio"));
     EXPECT_EQ(coluna("NUMERO_CAIXA"), QStringList{"C2"});
+    EXPECT_TRUE(respostas.textos.isEmpty()) << respostas.textos.join('|').toStdString();
+}
+
+TEST_F(Log, OpensOnTheLastWeekAndThePeriodIsTypedFromTheKeyboard) {
+    Entrada e;
+    for (const int dias : {0, 10, 40}) {
+        e.horasAtras = 24 * dias + 1;
+        e.caixa = QStringLiteral("P%1").arg(dias);
+        registra(e);
+    }
+    abre();
+    const QDate hoje = data::fromDays(session::ServerDateTime()).date();
+    EXPECT_EQ(janela->ED_De->date(), hoje.addDays(-6));
+    EXPECT_EQ(janela->ED_Ate->date(), hoje);
+    filtra(QStringLiteral("ESTACAO"), estacao());
+    EXPECT_EQ(coluna("NUMERO_CAIXA"), QStringList{"P0"});
+    QApplication::setActiveWindow(janela.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+
+    // Each day from its key, typed whole and taken with Enter; the filter
+    // stays.
+    const auto digita = [this](Qt::Key tecla, QDateEdit* campo, const QDate& dia) {
+        QTest::keyClick(janela.get(), tecla, Qt::AltModifier);
+        ASSERT_TRUE(campo->hasFocus());
+        QTest::keyClicks(campo, dia.toString(QStringLiteral("dd/MM/yyyy")));
+        QTest::keyClick(campo, Qt::Key_Return);
+        ASSERT_EQ(campo->date(), dia);
+    };
+    digita(Qt::Key_D, janela->ED_De, hoje.addDays(-20));
+    EXPECT_EQ(coluna("NUMERO_CAIXA"), (QStringList{"P0", "P10"}));
+
+    // A last day before the first takes the first with it.
+    digita(Qt::Key_T, janela->ED_Ate, hoje.addDays(-40));
+    EXPECT_EQ(janela->ED_De->date(), hoje.addDays(-40));
+    EXPECT_EQ(coluna("NUMERO_CAIXA"), QStringList{"P40"});
+    EXPECT_TRUE(janela->B_Visualizar->isEnabled());
+
+    // A period with nothing logged: nothing to preview or reprint.
+    digita(Qt::Key_D, janela->ED_De, hoje.addDays(-50));
+    digita(Qt::Key_T, janela->ED_Ate, hoje.addDays(-45));
+    EXPECT_TRUE(coluna("NUMERO_CAIXA").isEmpty());
+    EXPECT_FALSE(janela->B_Visualizar->isEnabled());
+    EXPECT_FALSE(janela->B_Reimprimir->isEnabled());
     EXPECT_TRUE(respostas.textos.isEmpty()) << respostas.textos.join('|').toStdString();
 }
 
