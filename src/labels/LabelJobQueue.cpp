@@ -35,10 +35,24 @@ void LabelJobQueue::post(std::function<void()> job) {
         // jobs as there are idle workers are served without a new one.
         if (static_cast<int>(m_jobs.size()) > m_idle && static_cast<int>(m_workers.size()) < m_maxWorkers) {
             const auto self = m_workers.emplace(m_workers.end());
-            *self = std::thread([this, self] { work(self); });
+            *self = std::thread([this, self, round = m_round] { work(self, round); });
         }
     }
     m_wake.notify_one();
+    join(ended);
+}
+
+void LabelJobQueue::endIdleWorkers() {
+    const std::lock_guard one(m_dismissing);
+    Workers ended;
+    {
+        std::unique_lock lock(m_mutex);
+        ++m_round;
+        m_unanswered = static_cast<int>(m_workers.size()) - m_busy;
+        m_wake.notify_all();
+        m_answered.wait(lock, [this] { return m_unanswered == 0; });
+        ended.splice(ended.end(), m_ended);
+    }
     join(ended);
 }
 
@@ -52,10 +66,10 @@ void LabelJobQueue::join(Workers& workers) {
         worker.join();
 }
 
-void LabelJobQueue::work(Workers::iterator self) {
+void LabelJobQueue::work(Workers::iterator self, unsigned round) {
     std::unique_lock lock(m_mutex);
     for (;;) {
-        if (!awaitJob(lock)) {
+        if (!awaitJob(lock, round)) {
             if (m_stopping)
                 return;
             // The thread cannot join itself: whoever posts next (or the
@@ -69,6 +83,7 @@ void LabelJobQueue::work(Workers::iterator self) {
         }
         std::function<void()> job = std::move(m_jobs.front());
         m_jobs.pop_front();
+        ++m_busy;
         lock.unlock();
         try {
             job();
@@ -79,16 +94,20 @@ void LabelJobQueue::work(Workers::iterator self) {
         }
         job = nullptr;
         lock.lock();
+        --m_busy;
+        // A worker busy when the idle ones were ended was not among them.
+        round = m_round;
     }
 }
 
 // True with a job to run; false when the worker is to end: the queue stops,
-// or the worker has waited idleEnd for a job while more than the kept
-// workers are left.
-bool LabelJobQueue::awaitJob(std::unique_lock<std::mutex>& lock) {
+// the idle workers are ended (round is the last such call the worker has
+// answered or was busy for), or the worker has waited idleEnd for a job
+// while more than the kept workers are left.
+bool LabelJobQueue::awaitJob(std::unique_lock<std::mutex>& lock, unsigned& round) {
     ++m_idle;
     bool idleTooLong = false;
-    while (m_jobs.empty() && !m_stopping && !idleTooLong) {
+    while (m_jobs.empty() && !m_stopping && !idleTooLong && m_round == round) {
         if (static_cast<int>(m_workers.size()) <= m_keptWorkers)
             m_wake.wait(lock);
         else
@@ -96,6 +115,11 @@ bool LabelJobQueue::awaitJob(std::unique_lock<std::mutex>& lock) {
                           static_cast<int>(m_workers.size()) > m_keptWorkers;
     }
     --m_idle;
+    if (m_round != round) {
+        round = m_round;
+        --m_unanswered;
+        m_answered.notify_all();
+    }
     return !m_jobs.empty();
 }
 

@@ -29,12 +29,18 @@ public:
 
     void post(std::function<void()> job);
     int workerCount() const;
+    // Ends the workers that wait for a job, the kept ones too, and returns
+    // when they are gone; busy workers go on. The queue stays open: a job
+    // posted later starts a worker again. For the end of a program or of a
+    // library, before what the workers' threads hold (Qt's per-thread
+    // caches among it) can no longer be released.
+    void endIdleWorkers();
 
 private:
     using Workers = std::list<std::thread>;
 
-    void work(Workers::iterator self);
-    bool awaitJob(std::unique_lock<std::mutex>& lock);
+    void work(Workers::iterator self, unsigned round);
+    bool awaitJob(std::unique_lock<std::mutex>& lock, unsigned& round);
     static void join(Workers& workers);
 
     const int m_maxWorkers;
@@ -48,6 +54,14 @@ private:
     Workers m_ended;
     int m_idle = 0;
     bool m_stopping = false;
+    int m_busy = 0; // workers running a job
+    // endIdleWorkers: each call is a new round, which every worker not busy
+    // at its start answers (ending, or taking a job that came meanwhile),
+    // workers not started yet included.
+    std::mutex m_dismissing;
+    std::condition_variable m_answered;
+    unsigned m_round = 0;
+    int m_unanswered = 0;
 };
 
 } // namespace labels

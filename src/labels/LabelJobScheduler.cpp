@@ -82,6 +82,11 @@ int LabelJobScheduler::threadCount() const {
     return m_secaoCriticaEtiqueta.workerCount() + m_spoolJobs.workerCount();
 }
 
+void LabelJobScheduler::endIdleWorkers() {
+    m_secaoCriticaEtiqueta.endIdleWorkers();
+    m_spoolJobs.endIdleWorkers();
+}
+
 bool LabelJobScheduler::waitForIdle(int timeoutMs) {
     if (QCoreApplication::instance() && isGuiThread())
         return waitRunningEvents(timeoutMs);

@@ -41,6 +41,10 @@ public:
 
     // Threads serving the two queues at the moment (for the benchmark).
     int threadCount() const;
+    // Ends the threads that wait for jobs (see LabelJobQueue::endIdleWorkers):
+    // at the end of a program or before the library is unloaded, while Qt
+    // can still release what they hold. Jobs started later start them again.
+    void endIdleWorkers();
 
 private:
     LabelJobScheduler() = default;

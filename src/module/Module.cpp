@@ -188,6 +188,9 @@ void LibExit() {
         keepModuleLoaded();
         return;
     }
+    // No thread of the module may outlive its code; Qt still runs and frees
+    // what they hold (the fonts of the label checks).
+    labels::LabelJobScheduler::instance().endIdleWorkers();
     destroy(g_app->F_PesquisaGlobal);
     destroy(g_app->F_PesquisaGlobal2);
     destroy(g_app->F_PesquisaGlobal5);

@@ -285,3 +285,34 @@ TEST(LabelJobQueue, WorkersBeyondTheKeptOnesEndWhenIdleAndTheQueueGrowsAgain) {
         EXPECT_TRUE(eventually([&] { return queue.workerCount() == 2; })) << "burst " << burst;
     }
 }
+
+// Ending the idle workers ends the kept ones too, leaves a busy one at its
+// job, and the queue still serves what is posted after. (A worker that has
+// just run a job is idle a moment later: the call is repeated until then.)
+TEST(LabelJobQueue, EndingTheIdleWorkersLeavesTheBusyOnesAndTheQueueOpen) {
+    LabelJobQueue queue(4, 2, std::chrono::seconds(30));
+    Gate gate;
+    std::atomic<int> ran = 0;
+    queue.post([&] { gate.pass(); });
+    queue.post([&] { ++ran; });
+    queue.post([&] { ++ran; });
+    ASSERT_TRUE(eventually([&] { return ran == 2; }));
+    const int workers = queue.workerCount();
+    ASSERT_GE(workers, 2) << "the busy worker and at least one more";
+
+    const int threads = processThreads();
+    EXPECT_TRUE(eventually([&] {
+        queue.endIdleWorkers();
+        return queue.workerCount() == 1;
+    })) << "all but the busy one";
+    EXPECT_EQ(processThreads(), threads - (workers - 1))
+        << "the idle threads are gone, not only off the list";
+
+    gate.open();
+    queue.post([&] { ++ran; });
+    EXPECT_TRUE(eventually([&] { return ran == 3; }));
+    EXPECT_TRUE(eventually([&] {
+        queue.endIdleWorkers();
+        return queue.workerCount() == 0;
+    }));
+}

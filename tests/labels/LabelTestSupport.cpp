@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QSettings>
 
+#include <gtest/gtest.h>
+
 #include <chrono>
 #include <fcntl.h>
 #include <thread>
@@ -171,6 +173,18 @@ std::optional<int32_t> printWith(const std::function<int32_t(TestJob&)>& out, bo
         return std::nullopt;
     return log->results.front();
 }
+
+namespace {
+// A test program ends the engine's idle workers before its application
+// object goes, as the module does at LibExit: a worker thread that outlives
+// Qt keeps Qt's per-thread caches (the fonts of the label checks).
+class EndLabelWorkers : public ::testing::Environment {
+public:
+    void TearDown() override { labels::LabelJobScheduler::instance().endIdleWorkers(); }
+};
+[[maybe_unused]] const ::testing::Environment* const kEndLabelWorkers =
+    ::testing::AddGlobalTestEnvironment(new EndLabelWorkers);
+} // namespace
 
 bool waitForJobs(int timeoutMs) {
     return labels::LabelJobScheduler::instance().waitForIdle(timeoutMs);

@@ -244,5 +244,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "prelabel_station: %s\n", e.what());
     }
     messages::setDialogs(nullptr);
+    // Before the application object goes: the workers' fonts with them.
+    labels::LabelJobScheduler::instance().endIdleWorkers();
     return status;
 }
