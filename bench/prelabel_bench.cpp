@@ -36,6 +36,7 @@
 
 #include "data/Database.h"
 #include "data/Query.h"
+#include "labels/LabelJobScheduler.h"
 #include "prelabel/PreLabelLine.h"
 #include "prelabel/TF_PreEtiqueta.h"
 
@@ -418,10 +419,16 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    int status = 1;
     try {
-        return executa(app);
+        status = executa(app);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "prelabel_bench: %s\n", e.what());
-        return 1;
     }
+    // Before the application object goes: the workers' fonts with them.
+    if (!labels::LabelJobScheduler::instance().endWorkers(30000)) {
+        std::fprintf(stderr, "prelabel_bench: a label job's thread did not end\n");
+        status = 1;
+    }
+    return status;
 }

@@ -56,6 +56,19 @@ void LabelJobQueue::endIdleWorkers() {
     join(ended);
 }
 
+bool LabelJobQueue::endWorkers(std::chrono::milliseconds timeout) {
+    const auto until = std::chrono::steady_clock::now() + timeout;
+    for (;;) {
+        endIdleWorkers();
+        std::unique_lock lock(m_mutex);
+        if (m_workers.empty())
+            return true;
+        // The workers left were busy: each is ended once it is idle.
+        if (!m_answered.wait_until(lock, until, [this] { return m_busy == 0; }))
+            return false;
+    }
+}
+
 int LabelJobQueue::workerCount() const {
     std::lock_guard lock(m_mutex);
     return static_cast<int>(m_workers.size());
@@ -97,6 +110,7 @@ void LabelJobQueue::work(Workers::iterator self, unsigned round) {
         --m_busy;
         // A worker busy when the idle ones were ended was not among them.
         round = m_round;
+        m_answered.notify_all();
     }
 }
 

@@ -31,10 +31,14 @@ public:
     int workerCount() const;
     // Ends the workers that wait for a job, the kept ones too, and returns
     // when they are gone; busy workers go on. The queue stays open: a job
-    // posted later starts a worker again. For the end of a program or of a
-    // library, before what the workers' threads hold (Qt's per-thread
-    // caches among it) can no longer be released.
+    // posted later starts a worker again.
     void endIdleWorkers();
+    // Ends every worker, each once its job is done: for the end of a program
+    // or of a library, before what the workers' threads hold (Qt's
+    // per-thread caches among it) can no longer be released. A worker whose
+    // job has ended may still be letting go of it. False when some worker is
+    // still busy after the time given.
+    bool endWorkers(std::chrono::milliseconds timeout);
 
 private:
     using Workers = std::list<std::thread>;

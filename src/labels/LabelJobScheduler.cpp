@@ -82,9 +82,15 @@ int LabelJobScheduler::threadCount() const {
     return m_secaoCriticaEtiqueta.workerCount() + m_spoolJobs.workerCount();
 }
 
-void LabelJobScheduler::endIdleWorkers() {
-    m_secaoCriticaEtiqueta.endIdleWorkers();
-    m_spoolJobs.endIdleWorkers();
+bool LabelJobScheduler::endWorkers(int timeoutMs) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(std::max(timeoutMs, 0));
+    const auto left = [&until] {
+        return std::max(
+            std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now()),
+            std::chrono::milliseconds(0));
+    };
+    const bool porta = m_secaoCriticaEtiqueta.endWorkers(left());
+    return m_spoolJobs.endWorkers(left()) && porta;
 }
 
 bool LabelJobScheduler::waitForIdle(int timeoutMs) {

@@ -41,10 +41,12 @@ public:
 
     // Threads serving the two queues at the moment (for the benchmark).
     int threadCount() const;
-    // Ends the threads that wait for jobs (see LabelJobQueue::endIdleWorkers):
-    // at the end of a program or before the library is unloaded, while Qt
-    // can still release what they hold. Jobs started later start them again.
-    void endIdleWorkers();
+    // Ends the threads that serve the jobs, each once its job is done (see
+    // LabelJobQueue::endWorkers): at the end of a program or before the
+    // library is unloaded, while Qt can still release what they hold. Jobs
+    // started later start them again. False when some thread is still busy
+    // after the time given.
+    bool endWorkers(int timeoutMs);
 
 private:
     LabelJobScheduler() = default;

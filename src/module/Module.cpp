@@ -52,19 +52,27 @@ template <class T> void destroy(QPointer<T>& reference) {
 // Label jobs still running use the module's code and connection, so they end
 // first: each gets the time of the setting to finish its labels, and those
 // still running are then asked to end (after the label in hand) and get that
-// time again. Their messages still reach the operator meanwhile. False when
-// some job is running still.
+// time again. Their messages still reach the operator meanwhile. Then their
+// threads end. False when some job or thread is running still.
 bool endLabelJobs() {
     labels::LabelJobScheduler& jobs = labels::LabelJobScheduler::instance();
     const int waitMs = session::ModuleSettings::exitWaitMs();
-    if (jobs.waitForIdle(waitMs))
+    if (!jobs.waitForIdle(waitMs)) {
+        jobs.requestStop();
+        if (!jobs.waitForIdle(waitMs)) {
+            qWarning(
+                "LibExit: %d label job(s) still running after being asked to end; the module stays loaded "
+                "with its objects",
+                jobs.activeJobs());
+            return false;
+        }
+    }
+    // No thread of the module may outlive its code; Qt still runs and frees
+    // what they hold (the fonts of the label checks).
+    if (jobs.endWorkers(waitMs))
         return true;
-    jobs.requestStop();
-    if (jobs.waitForIdle(waitMs))
-        return true;
-    qWarning("LibExit: %d label job(s) still running after being asked to end; the module stays loaded "
-             "with its objects",
-             jobs.activeJobs());
+    qWarning("LibExit: a label job's thread is still letting go of its job; the module stays loaded with its "
+             "objects");
     return false;
 }
 
@@ -188,9 +196,6 @@ void LibExit() {
         keepModuleLoaded();
         return;
     }
-    // No thread of the module may outlive its code; Qt still runs and frees
-    // what they hold (the fonts of the label checks).
-    labels::LabelJobScheduler::instance().endIdleWorkers();
     destroy(g_app->F_PesquisaGlobal);
     destroy(g_app->F_PesquisaGlobal2);
     destroy(g_app->F_PesquisaGlobal5);

@@ -286,10 +286,10 @@ TEST(LabelJobQueue, WorkersBeyondTheKeptOnesEndWhenIdleAndTheQueueGrowsAgain) {
     }
 }
 
-// Ending the idle workers ends the kept ones too, leaves a busy one at its
-// job, and the queue still serves what is posted after. (A worker that has
-// just run a job is idle a moment later: the call is repeated until then.)
-TEST(LabelJobQueue, EndingTheIdleWorkersLeavesTheBusyOnesAndTheQueueOpen) {
+// Ending the idle workers ends the kept ones too and leaves a busy one at
+// its job; ending them all waits for that job, within its time; the queue
+// still serves what is posted after.
+TEST(LabelJobQueue, EndingTheWorkersLeavesTheBusyOnesToTheirJobsAndTheQueueOpen) {
     LabelJobQueue queue(4, 2, std::chrono::seconds(30));
     Gate gate;
     std::atomic<int> ran = 0;
@@ -300,6 +300,7 @@ TEST(LabelJobQueue, EndingTheIdleWorkersLeavesTheBusyOnesAndTheQueueOpen) {
     const int workers = queue.workerCount();
     ASSERT_GE(workers, 2) << "the busy worker and at least one more";
 
+    // (A worker that has just run a job is idle a moment later.)
     const int threads = processThreads();
     EXPECT_TRUE(eventually([&] {
         queue.endIdleWorkers();
@@ -307,12 +308,16 @@ TEST(LabelJobQueue, EndingTheIdleWorkersLeavesTheBusyOnesAndTheQueueOpen) {
     })) << "all but the busy one";
     EXPECT_EQ(processThreads(), threads - (workers - 1))
         << "the idle threads are gone, not only off the list";
+    EXPECT_FALSE(queue.endWorkers(std::chrono::milliseconds(50))) << "the busy one is still at its job";
+    EXPECT_EQ(queue.workerCount(), 1);
 
     gate.open();
+    EXPECT_TRUE(queue.endWorkers(std::chrono::seconds(30)));
+    EXPECT_EQ(queue.workerCount(), 0);
+    EXPECT_EQ(processThreads(), threads - workers);
+
     queue.post([&] { ++ran; });
     EXPECT_TRUE(eventually([&] { return ran == 3; }));
-    EXPECT_TRUE(eventually([&] {
-        queue.endIdleWorkers();
-        return queue.workerCount() == 0;
-    }));
+    EXPECT_TRUE(queue.endWorkers(std::chrono::seconds(30)));
+    EXPECT_EQ(queue.workerCount(), 0);
 }

@@ -180,7 +180,10 @@ namespace {
 // Qt keeps Qt's per-thread caches (the fonts of the label checks).
 class EndLabelWorkers : public ::testing::Environment {
 public:
-    void TearDown() override { labels::LabelJobScheduler::instance().endIdleWorkers(); }
+    void TearDown() override {
+        if (!labels::LabelJobScheduler::instance().endWorkers(30000))
+            ADD_FAILURE() << "a label job's thread was still busy at the end of the program";
+    }
 };
 [[maybe_unused]] const ::testing::Environment* const kEndLabelWorkers =
     ::testing::AddGlobalTestEnvironment(new EndLabelWorkers);

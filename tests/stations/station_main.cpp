@@ -245,6 +245,9 @@ int main(int argc, char** argv) {
     }
     messages::setDialogs(nullptr);
     // Before the application object goes: the workers' fonts with them.
-    labels::LabelJobScheduler::instance().endIdleWorkers();
+    if (!labels::LabelJobScheduler::instance().endWorkers(30000)) {
+        std::fprintf(stderr, "prelabel_station: a label job's thread did not end\n");
+        status = 1;
+    }
     return status;
 }
