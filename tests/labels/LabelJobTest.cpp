@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <ostream>
 #include <thread>
 #include <utility>
 
@@ -184,6 +185,10 @@ struct JobConstructionCase {
     bool keepsParametros;
     QString connection;
 };
+// gtest shows a case by its words, not by a dump of its bytes.
+void PrintTo(const JobConstructionCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 const JobConstructionCase kJobConstructionCases[] = {
     {"internal labels: one job, one set", true, 5, QString(), 1, 5, true, true, "data_base"},
@@ -238,6 +243,10 @@ struct BoxNumberingCase {
     std::function<QString(TestJob&)> numero;
     QStringList expected;
 };
+// gtest shows a case by its words, not by a dump of its bytes.
+void PrintTo(const BoxNumberingCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 const BoxNumberingCase kBoxNumberingCases[] = {
     {"none given", QString(), 2, {}, {"numero 1", "caixa N1", "numero 2", "caixa N2"}},
@@ -360,6 +369,10 @@ struct EarlyEndCase {
     std::vector<R> resultados;
     QStringList mensagens;
 };
+// gtest shows a case by its words, not by a dump of its bytes.
+void PrintTo(const EarlyEndCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 const EarlyEndCase kEarlyEndCases[] = {
     {"a refused raw-material return label ends the job",
@@ -462,6 +475,10 @@ struct LabelOutcomeCase {
     std::function<void(TestJob::Steps&)> steps;
     std::vector<R> resultados;
 };
+// gtest shows a case by its words, not by a dump of its bytes.
+void PrintTo(const LabelOutcomeCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 const LabelOutcomeCase kLabelOutcomeCases[] = {
     {"the second of three refused by a check",

@@ -15,6 +15,7 @@
 #include <QPushButton>
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 using messages::TF_Erro;
 
@@ -46,6 +47,10 @@ struct CatalogueCase {
     QString error;
     QString shown;
 };
+// gtest shows a case by its words, not by a dump of its bytes.
+void PrintTo(const CatalogueCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class CatalogueTranslation : public ErrorWindowTest, public ::testing::WithParamInterface<CatalogueCase> {};
 

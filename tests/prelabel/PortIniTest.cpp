@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 using namespace prelabel;
 
@@ -50,6 +51,10 @@ struct FirstLineCase {
     QByteArray conteudo;
     const char* porta;
 };
+// gtest shows a case by its words, not by a dump of its bytes.
+void PrintTo(const FirstLineCase& c, std::ostream* os) {
+    *os << c.tag;
+}
 
 class PortIniFirstLine : public ::testing::TestWithParam<FirstLineCase> {};
 

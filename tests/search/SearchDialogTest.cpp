@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include <functional>
+#include <ostream>
 
 using search::pgSingle;
 using search::pgWordSearch;
@@ -64,6 +65,10 @@ struct LiteralCase {
     const char* text;
     int id;
 };
+// gtest shows a case by its words, not by a dump of its bytes.
+void PrintTo(const LiteralCase& c, std::ostream* os) {
+    *os << c.tag;
+}
 
 class SearchDialogLiteral : public SearchDialogTest, public ::testing::WithParamInterface<LiteralCase> {};
 
