@@ -16,7 +16,6 @@ bool umCaractere(const QKeyEvent& event, bool (QChar::*tipo)() const) {
 DateEdit::DateEdit(QWidget* parent) : QDateEdit(parent) {
     setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     setCalendarPopup(true);
-    setKeyboardTracking(false);
 }
 
 void DateEdit::keyPressEvent(QKeyEvent* event) {

@@ -10,10 +10,6 @@ namespace framework {
 // the "/" typed after it for one more move, so the month lands in the year
 // and the date typed becomes another. Here a separator typed right after
 // such a move is the one already made.
-// The date changes when it is taken (Enter, leaving the field, a day of the
-// calendar, an arrow key, a separator that ends a short section), not at each
-// digit: a window that reads its list again for a new date does not read it
-// for every half-typed one.
 class DateEdit : public QDateEdit {
     Q_OBJECT
 public:

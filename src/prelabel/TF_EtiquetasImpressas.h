@@ -35,8 +35,10 @@ protected:
 
 private:
     bool temEntrada() const;
-    // A day of the period changed: the other moves so that the first day
-    // never comes after the last, and the list is read for the new period.
+    // A day of the period changed (taken with Enter, on leaving the field or
+    // from the calendar, not at each digit typed): the other moves so that
+    // the first day never comes after the last, and the list is read for the
+    // new period.
     void mudaPeriodo(QDateEdit& mudou);
     // The list read again, with its filter and sort.
     void atualiza();

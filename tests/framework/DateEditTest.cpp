@@ -31,7 +31,10 @@ TEST(DateEdit, TakesADateTypedAsItIsWritten) {
         campo.setFocus(Qt::TabFocusReason);
         QSignalSpy mudou(&campo, &DateEdit::dateChanged);
 
+        // The date shown is the date, as it is typed: a window that acts on
+        // it before the field is left acts on what the operator sees.
         QTest::keyClicks(&campo, QString::fromLatin1(caso.digitado));
+        EXPECT_EQ(campo.date(), caso.data) << "before Enter";
         QTest::keyClick(&campo, Qt::Key_Return);
         EXPECT_EQ(campo.date(), caso.data) << campo.date().toString(Qt::ISODate).toStdString();
         ASSERT_FALSE(mudou.isEmpty());
