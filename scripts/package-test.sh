@@ -48,8 +48,9 @@ trap cleanup EXIT
 
 finish_interrupted_dpkg
 # Left over from an earlier run, they would hide what this one installs.
-if [[ -n $(present) ]]; then
-  echo "purging prelabel packages left from an earlier run: $(present | xargs)"
+leftover=$(present | xargs)
+if [[ -n $leftover ]]; then
+  echo "purging prelabel packages left from an earlier run: $leftover"
   purge
 fi
 

@@ -92,9 +92,11 @@ void TF_EtiquetasImpressas::FormShow() {
     m_podeReimprimir = prelabel::podeReimprimir();
     // The server's day: the log's times are the server's.
     const PeriodoLog periodo = PeriodoLog::padrao(data::fromDays(session::ServerDateTime()).date());
-    for (QDateEdit* dia : {ED_De, ED_Ate}) {
-        const QSignalBlocker calado(dia);
-        dia->setDate(dia == ED_De ? periodo.de : periodo.ate);
+    {
+        const QSignalBlocker caladoDe(ED_De);
+        const QSignalBlocker caladoAte(ED_Ate);
+        ED_De->setDate(periodo.de);
+        ED_Ate->setDate(periodo.ate);
     }
     ligaPeriodo(MainTable, periodo);
     TF_EntryGrid5::FormShow();

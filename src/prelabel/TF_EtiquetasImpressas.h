@@ -10,9 +10,11 @@ class LabelJobStarter;
 class SelecaoPreEtiqueta;
 
 // "Etiquetas impressas": every label the stations printed, failed or refused
-// in a period of days (the last week when it opens), newest first, read only; filtered, sorted by a title
-// click and listed as any list. "Visualizar" draws the logged label again; "&Reimprimir" prints it again to
-// the station's port with a reason, for a user whose permission allows it (read when the window opens).
+// in a period of days (the last week when it opens), newest first, read
+// only; filtered, sorted by a title click and listed as any list.
+// "Visualizar" draws the logged label again; "&Reimprimir" prints it again
+// to the station's port with a reason, for a user whose permission allows it
+// (read when the window opens).
 class TF_EtiquetasImpressas : public framework::TF_EntryGrid5, public Ui::TF_EtiquetasImpressas {
     Q_OBJECT
 public:

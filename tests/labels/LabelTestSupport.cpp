@@ -175,8 +175,8 @@ std::optional<int32_t> printWith(const std::function<int32_t(TestJob&)>& out, bo
 }
 
 namespace {
-// A test program ends the engine's idle workers before its application
-// object goes, as the module does at LibExit: a worker thread that outlives
+// A test program ends the engine's threads before its application object
+// goes, as the module does at LibExit: a worker thread that outlives
 // Qt keeps Qt's per-thread caches (the fonts of the label checks).
 class EndLabelWorkers : public ::testing::Environment {
 public:
